@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <array>
+
+#include "app/game.h"
+#include "race/screens.h"
+
+namespace brimwald {
+namespace {
+
+struct ScreenRow {
+  Screen screen;
+  std::string_view name;
+  void (*build)(Runtime&);
+};
+
+constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
+    // Start-up and menus
+    {Screen::rm_idioma, "rm_idioma", nullptr},
+    {Screen::rm_intro, "rm_intro", nullptr},
+    {Screen::rm_inicio, "rm_inicio", nullptr},
+    {Screen::rm_menu_principal, "rm_menu_principal", nullptr},
+    {Screen::rm_dificultad, "rm_dificultad", nullptr},
+    {Screen::rm_selec_personaje, "rm_selec_personaje", nullptr},
+    {Screen::rm_selec_pista, "rm_selec_pista", nullptr},
+    {Screen::rm_explicacion, "rm_explicacion", nullptr},
+
+    // Dialogues
+    {Screen::rm_primera_vez, "rm_primera_vez", nullptr},
+    {Screen::rm_como_jugar, "rm_como_jugar", nullptr},
+
+    // Information
+    {Screen::rm_estadisticas, "rm_estadisticas", nullptr},
+    {Screen::rm_mas, "rm_mas", nullptr},
+    {Screen::rm_bios, "rm_bios", nullptr},
+    {Screen::rm_creditos, "rm_creditos", nullptr},
+
+    // Single race
+    {Screen::rm_pista, "rm_pista", rm_pista},
+    {Screen::rm_resultados, "rm_resultados", rm_resultados},
+
+    // Adventure
+    {Screen::rm_aventura, "rm_aventura", nullptr},
+    {Screen::rm_selec_pers_av, "rm_selec_pers_av", nullptr},
+    {Screen::rm_av_titulos, "rm_av_titulos", nullptr},
+    {Screen::rm_pista_aventura, "rm_pista_aventura", nullptr},
+    {Screen::rm_av_resultados, "rm_av_resultados", nullptr},
+    {Screen::rm_av_continue, "rm_av_continue", nullptr},
+    {Screen::rm_av_final, "rm_av_final", nullptr},
+
+    // Challenges
+    {Screen::rm_d_desafio, "rm_d_desafio", nullptr},
+    {Screen::rm_d_bg, "rm_d_bg", nullptr},
+    {Screen::rm_d_explicacion, "rm_d_explicacion", nullptr},
+    {Screen::rm_pista_desafio, "rm_pista_desafio", nullptr},
+    {Screen::rm_d_resultados, "rm_d_resultados", nullptr},
+    {Screen::rm_d_continue, "rm_d_continue", nullptr},
+
+    // Cups
+    {Screen::rm_selec_copa, "rm_selec_copa", nullptr},
+    {Screen::rm_cp_pista, "rm_cp_pista", nullptr},
+    {Screen::rm_cp_res_parciales, "rm_cp_res_parciales", nullptr},
+    {Screen::rm_cp_res_final, "rm_cp_res_final", nullptr},
+}};
+
+const ScreenRow& row_of(Screen screen) {
+  return *std::find_if(kScreens.begin(), kScreens.end(), [&](const ScreenRow& row) { return row.screen == screen; });
+}
+
+}  // namespace
+
+std::string_view name_of(Screen screen) { return row_of(screen).name; }
+
+void build_screen(Runtime& runtime, Screen screen) {
+  if (row_of(screen).build != nullptr) row_of(screen).build(runtime);
+}
+
+}  // namespace brimwald

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/ids.h"
+
+namespace brimwald {
+
+enum class Repeat { Once, Loop };
+
+struct StoredFile {
+  enum class Status { Read, Missing, Unreadable };
+  Status status = Status::Missing;
+  std::string text;
+};
+
+struct Link {
+  std::string address;
+  std::string target;    ///< A browser's name for the window, or empty.
+  std::string features;  ///< A browser's window features, or empty.
+};
+
+enum class Shared { OnSheet, OnClipboard, Failed };
+
+/// What the game asks of the device. In turn a host reports touches and keys to the Runtime, steps it twelve times a
+/// second, and shows the draw list of each step.
+class Host {
+ public:
+  Host() = default;
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  virtual ~Host() = default;
+
+  /// A clip that is playing starts over. When too many sound at once, the lowest priority gives way; music never does.
+  virtual void play(Clip clip, int priority, Repeat repeat) = 0;
+  virtual void stop(Clip clip) = 0;
+  virtual void stop_all_clips() = 0;
+  virtual bool is_playing(Clip clip) const = 0;
+  /// From 0 to 1; it holds for later plays too.
+  virtual void set_volume(Clip clip, double volume) = 0;
+
+  virtual void haptic(int effect) = 0;
+
+  /// A text file that travels with the game, such as "texts/welcome.txt".
+  virtual std::optional<std::string> read_included(std::string_view name) = 0;
+
+  /// The one file that the host keeps for the game, records.ini.
+  virtual StoredFile read_progress() = 0;
+  /// Replaces the file as a whole. If that fails, the old one is still there.
+  virtual bool write_progress(std::string_view text) = 0;
+
+  virtual void open_link(const Link& link) = 0;
+  virtual Shared share_link(const std::string& address) = 0;
+
+  /// A new, unpredictable seed.
+  virtual std::uint64_t seed() = 0;
+  virtual void log(std::string_view line) = 0;
+  virtual void end_application() = 0;
+};
+
+}  // namespace brimwald

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "platform/host.h"
+#include "state/global.h"
+
+/// The records and their file, records.ini.
+namespace brimwald {
+
+/// Fills the record globals from the file, which it creates empty at the first start.
+void load_records(Host& host, Global& global);
+
+struct NewRecord {
+  const double& mirror;  ///< The record global, which also tells the key.
+  double value;
+};
+
+/// Stores records that the caller has found to be better, as in `save_records(host, global, {{global.d_facil, 2850}})`.
+/// File and globals change together or not at all; the debug log tells of a failure.
+void save_records(Host& host, Global& global, std::initializer_list<NewRecord> records);
+
+enum class Medal { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
+
+/// What an entry of `copas_logradas` stands for.
+Medal medal_of(double stored);
+
+/// The rank, 0 to 4, of an adventure's final score.
+int rank_of(double score);
+
+/// A stored record as a whole number that is safe to count with.
+int whole_number(double stored);
+
+}  // namespace brimwald

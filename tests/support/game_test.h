@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "tests/support/player.h"
+
+namespace brimwald {
+
+/// A test is a player with a fresh game.
+class GameTest : public testing::Test, public Player {
+ protected:
+  /// No line of text on the screen leaves the view or runs into another.
+  void expect_texts_fit() const {
+    const auto& lines = runtime().draw_list().texts;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+      const Box& area = line->area;
+      EXPECT_TRUE(area.left >= 0 && area.top >= 0 && area.right <= kViewWidth && area.bottom <= kViewHeight)
+          << line->text;
+      for (auto other = lines.begin(); other != line; ++other) {
+        EXPECT_FALSE(area.overlaps(other->area)) << line->text << " / " << other->text;
+      }
+    }
+  }
+};
+
+inline void PrintTo(Screen screen, std::ostream* out) { *out << name_of(screen); }
+inline void PrintTo(Picture picture, std::ostream* out) { *out << name_of(picture); }
+inline void PrintTo(Clip clip, std::ostream* out) { *out << name_of(clip); }
+
+}  // namespace brimwald

@@ -1,0 +1,43 @@
+#include "tests/support/recording_host.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace brimwald {
+
+std::string assets_folder() { return BRIMWALD_ASSETS; }
+
+int RecordingHost::times_played(Clip clip) const {
+  return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const Play& p) { return p.clip == clip; }));
+}
+
+void RecordingHost::play(Clip clip, int priority, Repeat repeat) {
+  plays.push_back({clip, priority, repeat});
+  playing.insert(clip);
+}
+
+std::optional<std::string> RecordingHost::read_included(std::string_view name) {
+  if (const auto own = included.find(name); own != included.end()) return own->second;
+  const std::ifstream file(assets_folder() + '/' + std::string(name), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+StoredFile RecordingHost::read_progress() {
+  return progress.status == StoredFile::Status::Read ? progress : StoredFile{progress.status};
+}
+
+bool RecordingHost::write_progress(std::string_view text) {
+  if (writable) progress = {StoredFile::Status::Read, std::string(text)};
+  return writable;
+}
+
+Shared RecordingHost::share_link(const std::string& address) {
+  shares.push_back(address);
+  return share_result;
+}
+
+}  // namespace brimwald
