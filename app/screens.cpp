@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "race/screens.h"
+#include "shell/screens.h"
 
 namespace brimwald {
 namespace {
@@ -14,11 +15,13 @@ struct ScreenRow {
 };
 
 constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
-    // Start-up and menus
+    // Start-up and the main menu
     {Screen::rm_idioma, "rm_idioma", nullptr},
     {Screen::rm_intro, "rm_intro", nullptr},
     {Screen::rm_inicio, "rm_inicio", nullptr},
     {Screen::rm_menu_principal, "rm_menu_principal", nullptr},
+
+    // Setting up a race
     {Screen::rm_dificultad, "rm_dificultad", nullptr},
     {Screen::rm_selec_personaje, "rm_selec_personaje", nullptr},
     {Screen::rm_selec_pista, "rm_selec_pista", nullptr},
