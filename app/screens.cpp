@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/game.h"
+#include "modes/cup/screens.h"
 #include "race/screens.h"
 #include "shell/screens.h"
 
@@ -59,10 +60,10 @@ constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     {Screen::rm_d_continue, "rm_d_continue", nullptr},
 
     // Cups
-    {Screen::rm_selec_copa, "rm_selec_copa", nullptr},
-    {Screen::rm_cp_pista, "rm_cp_pista", nullptr},
-    {Screen::rm_cp_res_parciales, "rm_cp_res_parciales", nullptr},
-    {Screen::rm_cp_res_final, "rm_cp_res_final", nullptr},
+    {Screen::rm_selec_copa, "rm_selec_copa", rm_selec_copa},
+    {Screen::rm_cp_pista, "rm_cp_pista", rm_cp_pista},
+    {Screen::rm_cp_res_parciales, "rm_cp_res_parciales", rm_cp_res_parciales},
+    {Screen::rm_cp_res_final, "rm_cp_res_final", rm_cp_res_final},
 }};
 
 const ScreenRow& row_of(Screen screen) {
