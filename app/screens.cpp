@@ -29,8 +29,8 @@ constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     {Screen::rm_explicacion, "rm_explicacion", nullptr},
 
     // Dialogues
-    {Screen::rm_primera_vez, "rm_primera_vez", nullptr},
-    {Screen::rm_como_jugar, "rm_como_jugar", nullptr},
+    {Screen::rm_primera_vez, "rm_primera_vez", rm_primera_vez},
+    {Screen::rm_como_jugar, "rm_como_jugar", rm_como_jugar},
 
     // Information
     {Screen::rm_estadisticas, "rm_estadisticas", nullptr},

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/runtime/canvas.h"
+#include "textbox/script.h"
+
+namespace brimwald {
+
+/// One layer of a cut-in: the body, the mouth or the eyes. Frames are counted in hundredths.
+struct CutInPart {
+  std::optional<Picture> sprite;
+  int speed = 0;    ///< In each step.
+  int subimgs = 0;  ///< Frames of one play.
+  int wait = 0;     ///< Steps held after a play.
+  Point offset;
+
+  bool anim = false;
+  bool loop = false;
+  int index = 0;
+  int time_waited = 0;
+};
+
+struct CutIn {
+  bool shown = false;
+  double x = 0;
+  int facing = 1;  ///< -1 mirrors it.
+  int alpha = 0;   ///< In tenths.
+  std::vector<CutInPart> parts{1};
+};
+
+/// The pictures of the speaker that stand on the screen's bottom edge, behind the box.
+class CutIns {
+ public:
+  explicit CutIns(std::size_t slot_count) : slots_(slot_count) {}
+
+  /// Ignores every command that is not about cut-ins.
+  void execute(const Command& command);
+  /// Fades and animates them for one step. Tells whether any is still fading.
+  bool step(bool closing);
+  void draw(Canvas& canvas) const;
+  /// Whether the typing waits for a play to end.
+  bool text_paused() const { return awaited_.has_value(); }
+
+ private:
+  struct PartAddress {
+    std::size_t slot;
+    std::size_t part;
+  };
+
+  void execute_on(std::size_t slot, const Command& command);
+  void animate(CutInPart& part);
+  bool will_end(PartAddress address) const;
+  std::size_t slots_in_use() const;
+
+  std::vector<CutIn> slots_;
+  std::size_t current_cutins_ = 0;  ///< Every [IN] adds one, even on a slot in use, so it can outgrow the slots.
+  std::optional<PartAddress> awaited_;
+};
+
+}  // namespace brimwald

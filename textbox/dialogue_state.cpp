@@ -1,0 +1,91 @@
+#include "textbox/dialogue_state.h"
+
+#include <algorithm>
+#include <array>
+
+namespace brimwald {
+namespace {
+
+struct Branch {
+  double number;
+  std::string_view file_name;
+  int lines_to_skip;
+};
+
+constexpr std::array<Branch, 4> kBranches = {{
+    {1, "11cutin_test.txt", 0},
+    {2, "12variable_test.txt", 0},
+    {3, "13textfilemerging_test.txt", 2},
+    {4, "13textfilemerging_test.txt", 6},
+}};
+
+}  // namespace
+
+void DialogueState::textbox_loadbox(std::string_view file_name, int lines_to_skip) {
+  const std::string path = "texts/" + std::string(file_name);
+  const auto file = host_.read_included(path);
+  if (!file) host_.log("Missing dialogue: " + path);
+  boxes_ = parse_dialogue(file.value_or(""), lines_to_skip);
+  typing_ = {};
+  start_box(0);
+}
+
+void DialogueState::textbox_question_pointer(double branch) {
+  for (const Branch& row : kBranches) {
+    if (row.number == branch) textbox_loadbox(row.file_name, row.lines_to_skip);
+  }
+}
+
+void DialogueState::next_box() {
+  if (!on_last_box()) start_box(current_text_ + 1);
+}
+
+void DialogueState::start_box(std::size_t index) {
+  current_text_ = index;
+  box_ = {};
+  // A box without text never gets to run its commands, so these may queue up behind some.
+  for (const PlacedCommand& command : boxes_[index].commands) typing_.commands.push_back(command);
+}
+
+void DialogueState::type_on() {
+  if (typing_.pause_time_to > 0) {
+    if (typing_.pause_time_waited++ == typing_.pause_time_to) typing_.pause_time_to = typing_.pause_time_waited = 0;
+  } else if (typing_.waiting_time % typing_.text_draw_speed != 0) {
+    ++typing_.waiting_time;
+  } else if (!typing_.commands.empty() && typing_.commands.front().position == box_.current_chr) {
+    run_next_command();
+  } else {
+    type_character();
+  }
+  while (box_typed() && !typing_.commands.empty()) run_next_command();
+}
+
+void DialogueState::run_next_command() {
+  textbox_cmd_execute(typing_.commands.front().text);
+  typing_.commands.pop_front();
+}
+
+void DialogueState::type_character() {
+  ++box_.current_chr;
+  if (box_.drawing_color) ++box_.color_runs.back().length;
+  typing_.waiting_time = 1;
+  textbox_voice_play();
+}
+
+/// The faster the typing, the fewer of its characters get a blip.
+void DialogueState::textbox_voice_play() const {
+  bool blip = !output_text().ends_with(U' ');
+  if (typing_.text_draw_speed == 1) blip = box_.current_chr % 4 == 0;
+  if (typing_.text_draw_speed == 4) blip = box_.current_chr % 2 == 0;
+  if (blip && typing_.text_voice) host_.play(*typing_.text_voice, 1, Repeat::Once);
+}
+
+Point DialogueState::place_of(std::size_t character) const {
+  const std::u32string_view before = output_text().substr(0, character);
+  const auto line = std::count(before.begin(), before.end(), U'#');
+  const std::u32string_view on_line = line == 0 ? before : before.substr(before.rfind(U'#') + 1);
+  return {kTextBoxTextAt.x + type_.width(to_utf8(on_line)),
+          kTextBoxTextAt.y + static_cast<double>(line) * type_.line_height()};
+}
+
+}  // namespace brimwald

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "textbox/cut_ins.h"
+#include "textbox/question.h"
+#include "textbox/script.h"
+
+namespace brimwald {
+
+constexpr Point kTextBoxAt{0, kViewHeight - 64};
+constexpr Point kTextBoxTextAt{kTextBoxAt.x + 8, kTextBoxAt.y + 7};
+constexpr int kTextBoxLines = 4;
+
+/// Where the three text boxes differ in what their scripts can do.
+struct DialogueSettings {
+  double test_level = 32;  ///< The scripts' one variable, at the start.
+  std::size_t textbox_maxcolors = 4;
+  std::size_t textbox_maxcutins = 6;
+};
+
+/// A stretch of the typed text that is drawn again in a colour.
+struct ColorRun {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  Color color;
+};
+
+/// A dialogue as far as it has been typed, with all that its commands have set. dialogue_state.cpp types it and
+/// commands.cpp runs the commands; it needs no screen.
+class DialogueState {
+ public:
+  DialogueState(Host& host, Typesetter type, const DialogueSettings& settings)
+      : cut_ins(settings.textbox_maxcutins), host_(host), type_(type), settings_(settings) {}
+
+  /// Starts on a dialogue from texts/. The name, the cut-ins, the question and the variable stay as they are.
+  void textbox_loadbox(std::string_view file_name, int lines_to_skip);
+  /// Loads the dialogue that an answer leads to, if its branch has one.
+  void textbox_question_pointer(double branch);
+  /// Runs what stood between a pair of brackets. A command that makes no sense does nothing.
+  void textbox_cmd_execute(std::string_view text);
+  /// One step of the typing clock, for a box that is not yet typed.
+  void type_on();
+  void next_box();
+
+  bool box_typed() const { return box_.current_chr >= text().size(); }
+  bool on_last_box() const { return current_text_ + 1 >= boxes_.size(); }
+  std::u32string_view output_text() const { return std::u32string_view(text()).substr(0, box_.current_chr); }
+  const std::vector<ColorRun>& color_runs() const { return box_.color_runs; }
+  const std::optional<std::string>& name() const { return name_; }
+  /// Where a character of the typed text is drawn, or the next one will be.
+  Point place_of(std::size_t character) const;
+
+  CutIns cut_ins;
+  Question question;
+
+ private:
+  /// What starts afresh with each box.
+  struct BoxProgress {
+    std::size_t current_chr = 0;  ///< Characters typed.
+    std::vector<ColorRun> color_runs;
+    bool drawing_color = false;  ///< The last run is still growing.
+  };
+
+  /// What carries over from box to box, and starts afresh with each dialogue.
+  struct Typing {
+    std::deque<PlacedCommand> commands;
+    int waiting_time = 1;
+    int text_draw_speed = 1;  ///< Steps for each character.
+    std::optional<Clip> text_voice = Clip::snd_voicemed;
+    std::size_t pause_time_to = 0;
+    std::size_t pause_time_waited = 0;
+  };
+
+  const std::u32string& text() const { return boxes_[current_text_].edited_text; }
+  void start_box(std::size_t index);
+  void run_next_command();
+  void type_character();
+  void textbox_voice_play() const;
+  void set_color(const Command& command);
+  std::string textbox_var_get(std::string_view variable) const;
+
+  Host& host_;
+  Typesetter type_;
+  DialogueSettings settings_;
+  std::vector<ScriptBox> boxes_{1};
+  std::size_t current_text_ = 0;
+  BoxProgress box_;
+  Typing typing_;
+  std::optional<std::string> name_;
+};
+
+}  // namespace brimwald

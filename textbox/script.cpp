@@ -1,0 +1,92 @@
+#include "textbox/script.h"
+
+#include <cmath>
+
+#include "platform/runtime/text.h"
+
+namespace brimwald {
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+constexpr std::string_view kEndMark = "[E:0]";
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+constexpr double kNumberLimit = 1e9;
+
+/// Takes the text up to a separator, and the separator, off the front.
+std::string_view take_until(char separator, std::string_view& text) {
+  const std::string_view taken = text.substr(0, text.find(separator));
+  text.remove_prefix(taken.size());
+  if (!text.empty()) text.remove_prefix(1);
+  return taken;
+}
+
+std::optional<double> read_digits(std::string_view digits) {
+  double value = 0;
+  for (const char digit : digits) {
+    value = value * 10 + (digit - '0');
+    if (digit < '0' || digit > '9' || value >= kNumberLimit) return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+ScriptBox parse_box(std::string_view line) {
+  ScriptBox box;
+  for (auto close = line.find(']'); close != kNowhere; close = line.find(']')) {
+    const auto open = line.rfind('[', close);
+    box.edited_text += from_utf8(line.substr(0, open == kNowhere ? close + 1 : open));
+    if (open != kNowhere) {
+      box.commands.push_back({std::string(line.substr(open + 1, close - open - 1)), box.edited_text.size()});
+    }
+    line.remove_prefix(close + 1);
+  }
+  box.edited_text += from_utf8(line);
+  return box;
+}
+
+std::vector<ScriptBox> parse_dialogue(std::string_view file, int lines_to_skip) {
+  if (file.starts_with(kByteOrderMark)) file.remove_prefix(kByteOrderMark.size());
+  for (int i = 0; i < lines_to_skip; ++i) take_until('\n', file);
+
+  std::vector<ScriptBox> boxes;
+  std::string_view line;
+  do {
+    line = take_until('\n', file);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    boxes.push_back(parse_box(line));
+  } while (!file.empty() && line.find(kEndMark) == kNowhere);
+  return boxes;
+}
+
+Command::Command(std::string_view text) {
+  if (text.find(':') == kNowhere) return;
+  type_ = take_until(':', text);
+  while (!text.empty()) arguments_.emplace_back(take_until(',', text));
+}
+
+std::string_view Command::word(std::size_t argument) const {
+  return argument < arguments_.size() ? arguments_[argument] : std::string_view();
+}
+
+// Read by hand, because the library's routines follow the locale and take "inf" and "nan".
+std::optional<double> Command::number(std::size_t argument) const {
+  std::string_view text = word(argument);
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text == ".") return std::nullopt;
+
+  const auto whole = read_digits(take_until('.', text));
+  const auto fraction = read_digits(text);
+  if (!whole || !fraction) return std::nullopt;
+  const double size = *whole + *fraction / std::pow(10.0, static_cast<double>(text.size()));
+  return negative ? 0 - size : size;
+}
+
+std::optional<std::size_t> Command::index(std::size_t argument, std::size_t count) const {
+  const auto value = number(argument);
+  if (!value || *value < 0 || *value >= static_cast<double>(count) || *value != std::floor(*value)) return std::nullopt;
+  return static_cast<std::size_t>(*value);
+}
+
+}  // namespace brimwald
