@@ -17,10 +17,10 @@ struct ScreenRow {
 
 constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     // Start-up and the main menu
-    {Screen::rm_idioma, "rm_idioma", nullptr},
-    {Screen::rm_intro, "rm_intro", nullptr},
-    {Screen::rm_inicio, "rm_inicio", nullptr},
-    {Screen::rm_menu_principal, "rm_menu_principal", nullptr},
+    {Screen::rm_idioma, "rm_idioma", rm_idioma},
+    {Screen::rm_intro, "rm_intro", rm_intro},
+    {Screen::rm_inicio, "rm_inicio", rm_inicio},
+    {Screen::rm_menu_principal, "rm_menu_principal", rm_menu_principal},
 
     // Setting up a race
     {Screen::rm_dificultad, "rm_dificultad", nullptr},
