@@ -157,6 +157,7 @@ bool obj_intro_codigo::play_green_missile() {
   } else if (momento == 4 && racer(8).x > 400) {
     racer(8).stop(Animation::Burnt);
     green_->fly(Picture::spr_explosion, 0);
+    green_->frame = 0;
     green_->x = racer(8).x + 30;
     green_->y -= 250;
   } else if (momento == kBlast && green_->frame == 16) {

@@ -54,8 +54,8 @@ TEST_F(MainMenu, EachButtonLeadsItsWayWithItsLabelAndItsAnnouncer) {
 }
 
 TEST_F(MainMenu, TheSingleRaceWaitsForTheFingerToLift) {
-  global().desafio = ChallengeKind::BigBoss;
   open_menu();
+  global().desafio = ChallengeKind::BigBoss;
   const Point at = middle_of("obj_btn_unjugador");
   input().press(1, at);
   run_steps(2);
