@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/game.h"
+#include "modes/challenge/screens.h"
 #include "modes/cup/screens.h"
 #include "race/screens.h"
 #include "shell/screens.h"
@@ -52,12 +53,12 @@ constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     {Screen::rm_av_final, "rm_av_final", nullptr},
 
     // Challenges
-    {Screen::rm_d_desafio, "rm_d_desafio", nullptr},
-    {Screen::rm_d_bg, "rm_d_bg", nullptr},
-    {Screen::rm_d_explicacion, "rm_d_explicacion", nullptr},
-    {Screen::rm_pista_desafio, "rm_pista_desafio", nullptr},
-    {Screen::rm_d_resultados, "rm_d_resultados", nullptr},
-    {Screen::rm_d_continue, "rm_d_continue", nullptr},
+    {Screen::rm_d_desafio, "rm_d_desafio", rm_d_desafio},
+    {Screen::rm_d_bg, "rm_d_bg", rm_d_bg},
+    {Screen::rm_d_explicacion, "rm_d_explicacion", rm_d_explicacion},
+    {Screen::rm_pista_desafio, "rm_pista_desafio", rm_pista_desafio},
+    {Screen::rm_d_resultados, "rm_d_resultados", rm_d_resultados},
+    {Screen::rm_d_continue, "rm_d_continue", rm_d_continue},
 
     // Cups
     {Screen::rm_selec_copa, "rm_selec_copa", rm_selec_copa},

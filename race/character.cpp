@@ -10,7 +10,6 @@
 namespace brimwald {
 namespace {
 
-constexpr Point kFeet{125, 215};
 /// The priority of all but the taunts, which should be heard out.
 constexpr int kReaction = 5;
 

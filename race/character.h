@@ -5,6 +5,9 @@
 
 namespace brimwald {
 
+/// Where a racer's pictures touch the ground.
+constexpr Point kFeet{125, 215};
+
 class Hazard;
 
 /// The half of a racer that is seen and that touches things. The race controller keeps it on its body.
