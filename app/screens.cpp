@@ -24,10 +24,10 @@ constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     {Screen::rm_menu_principal, "rm_menu_principal", rm_menu_principal},
 
     // Setting up a race
-    {Screen::rm_dificultad, "rm_dificultad", nullptr},
-    {Screen::rm_selec_personaje, "rm_selec_personaje", nullptr},
-    {Screen::rm_selec_pista, "rm_selec_pista", nullptr},
-    {Screen::rm_explicacion, "rm_explicacion", nullptr},
+    {Screen::rm_dificultad, "rm_dificultad", rm_dificultad},
+    {Screen::rm_selec_personaje, "rm_selec_personaje", rm_selec_personaje},
+    {Screen::rm_selec_pista, "rm_selec_pista", rm_selec_pista},
+    {Screen::rm_explicacion, "rm_explicacion", rm_explicacion},
 
     // Dialogues
     {Screen::rm_primera_vez, "rm_primera_vez", rm_primera_vez},
