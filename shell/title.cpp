@@ -57,9 +57,9 @@ class obj_titulo final : public Instance {
     canvas.picture(Picture::spr_titulo, 0, 0, 0);
     for (const auto& [personaje, feet] : kPack) {
       const double middle = feet.x + std::round(14 * std::sin(steps_ / 9.0 + personaje * 2));
-      canvas.picture(Picture::spr_sombra, 0, middle, feet.y);
-      canvas.picture(find_racer(personaje)->picture(Animation::Running), steps_ + personaje, middle - 125,
-                     feet.y - 215);
+      const Picture running = find_racer(personaje)->picture(Animation::Running);
+      canvas.picture(Picture::spr_sombra, 0, middle, feet.y, kSmaller);
+      canvas.picture(running, steps_ + personaje, middle - 125 * kScale, feet.y - 215 * kScale, kSmaller);
     }
   }
 
@@ -69,10 +69,12 @@ class obj_titulo final : public Instance {
     Point feet;
   };
 
+  static constexpr double kScale = 0.9;  ///< Keeps their hats clear of the logo.
+  static constexpr Look kSmaller{.xscale = kScale, .yscale = kScale};
   static constexpr std::array<double, 3> kLayerSpeeds = {1, 3, 26};
   /// From the far lane to the near one.
   static constexpr std::array<Runner, 6> kPack = {
-      {{3, {62, 392}}, {5, {728, 396}}, {2, {336, 428}}, {7, {470, 430}}, {1, {190, 432}}, {8, {610, 434}}}};
+      {{3, {92, 398}}, {5, {700, 398}}, {2, {334, 424}}, {7, {462, 424}}, {1, {208, 428}}, {8, {584, 428}}}};
 
   int steps_ = 0;
 };

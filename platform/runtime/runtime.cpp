@@ -178,8 +178,8 @@ void Runtime::draw_overlays(Canvas canvas) {
   advertising_.draw(canvas);
   if (notice_steps_ > 0) {
     const double alpha = std::min(1.0, notice_steps_-- / 4.0);
-    canvas.picture(Picture::spr_aviso, 0, kMiddle, 350, {.alpha = alpha});
-    canvas.text(kMiddle, 339, notice_, {.color = kWhite, .align = Align::Centre, .alpha = alpha});
+    canvas.picture(Picture::spr_aviso, 0, kMiddle, 344, {.alpha = alpha});
+    canvas.text(kMiddle, 333, notice_, {.color = kWhite, .align = Align::Centre, .alpha = alpha});
   }
   if (message_) {
     canvas.veil(kBlack, 0.6);
