@@ -118,7 +118,7 @@ class Studio {
   /// Levels and encodes the clip, and gives its line of the index: name, length in samples, whether it is streamed.
   std::string finish(Sound sound, double loudness, bool streamed) const {
     sound.level(loudness);
-    run(Words{"sox", "-R"} + input(sound) + Words{"-C", "2", "--comment", "", result_});
+    run(Words{"sox", "-R"} + input(sound) + Words{"-C", "1", "--comment", "", result_});
     return result_.stem().string() + ' ' + std::to_string(sound.samples.size() / sound.channels) +
            (streamed ? " 1\n" : " 0\n");
   }

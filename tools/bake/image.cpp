@@ -9,7 +9,7 @@
 namespace brimwald::bake {
 namespace {
 
-constexpr float kQuality = 88;
+constexpr float kQuality = 76;
 
 std::uint32_t alpha(std::uint32_t texel) { return texel >> 24; }
 
@@ -109,7 +109,8 @@ void Image::write_webp(const Path& file, bool lossless) const {
   WebPMemoryWriterInit(&writer);
   config.lossless = lossless ? 1 : 0;
   config.quality = kQuality;
-  config.method = 3;
+  config.method = 4;
+  config.alpha_quality = 80;
   config.exact = 1;
   picture.use_argb = 1;
   picture.width = columns_;
