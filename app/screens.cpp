@@ -34,10 +34,10 @@ constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     {Screen::rm_como_jugar, "rm_como_jugar", rm_como_jugar},
 
     // Information
-    {Screen::rm_estadisticas, "rm_estadisticas", nullptr},
-    {Screen::rm_mas, "rm_mas", nullptr},
-    {Screen::rm_bios, "rm_bios", nullptr},
-    {Screen::rm_creditos, "rm_creditos", nullptr},
+    {Screen::rm_estadisticas, "rm_estadisticas", rm_estadisticas},
+    {Screen::rm_mas, "rm_mas", rm_mas},
+    {Screen::rm_bios, "rm_bios", rm_bios},
+    {Screen::rm_creditos, "rm_creditos", rm_creditos},
 
     // Single race
     {Screen::rm_pista, "rm_pista", rm_pista},
