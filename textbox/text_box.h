@@ -13,7 +13,7 @@ class obj_LOADTEST final : public Instance {
 enum class Dialogue { Welcome, HowToPlay, Story };
 
 /// Puts a text box along the bottom 80 pixels of the screen, over all but the skip button. It types the dialogue in the
-/// player's language, with Tavi in the right 360 pixels, and leaves for the next screen after its last box.
+/// player's language, and leaves for the next screen after its last box.
 void open_dialogue(Runtime& runtime, Dialogue dialogue);
 
 }  // namespace brimwald
