@@ -1,4 +1,3 @@
-#include "textbox/text_box.h"
 #include "tools/gallery/gallery.h"
 
 namespace brimwald {
@@ -22,7 +21,6 @@ void show_script(Tour& tour, const std::string& state, const std::string& script
 }
 
 const TourStop kStop("dialogues", [](Tour& tour) {
-  tour.runtime().spawn<obj_LOADTEST>(0, 0);
   read_through(tour, Screen::rm_primera_vez);
   read_through(tour, Screen::rm_como_jugar);
   show_script(tour, "yes_no", "[N:Tavi]Ready to run?[Q:Y]");
