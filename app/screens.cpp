@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/game.h"
+#include "modes/adventure/screens.h"
 #include "modes/challenge/screens.h"
 #include "modes/cup/screens.h"
 #include "race/screens.h"
@@ -44,13 +45,13 @@ constexpr std::array<ScreenRow, kScreenCount> kScreens = {{
     {Screen::rm_resultados, "rm_resultados", rm_resultados},
 
     // Adventure
-    {Screen::rm_aventura, "rm_aventura", nullptr},
-    {Screen::rm_selec_pers_av, "rm_selec_pers_av", nullptr},
-    {Screen::rm_av_titulos, "rm_av_titulos", nullptr},
-    {Screen::rm_pista_aventura, "rm_pista_aventura", nullptr},
-    {Screen::rm_av_resultados, "rm_av_resultados", nullptr},
-    {Screen::rm_av_continue, "rm_av_continue", nullptr},
-    {Screen::rm_av_final, "rm_av_final", nullptr},
+    {Screen::rm_aventura, "rm_aventura", rm_aventura},
+    {Screen::rm_selec_pers_av, "rm_selec_pers_av", rm_selec_pers_av},
+    {Screen::rm_av_titulos, "rm_av_titulos", rm_av_titulos},
+    {Screen::rm_pista_aventura, "rm_pista_aventura", rm_pista_aventura},
+    {Screen::rm_av_resultados, "rm_av_resultados", rm_av_resultados},
+    {Screen::rm_av_continue, "rm_av_continue", rm_av_continue},
+    {Screen::rm_av_final, "rm_av_final", rm_av_final},
 
     // Challenges
     {Screen::rm_d_desafio, "rm_d_desafio", rm_d_desafio},
