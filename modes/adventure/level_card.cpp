@@ -25,12 +25,12 @@ constexpr std::array<PortraitRow, kSlots - 1> kPortraitRows = {
 /// The level card: a postcard from the level's land, with its rivals.
 class obj_av_titulos final : public Instance {
  public:
-  void on_create() override { show_land(); }
+  void on_create() override { show_current_land(runtime()); }
 
   void on_key_press(Key key) override {
     if (key != Key::Up) return;
     ++global().av_nivel;
-    show_land();
+    show_current_land(runtime());
   }
 
   void on_draw(Canvas& canvas) override {
@@ -45,8 +45,6 @@ class obj_av_titulos final : public Instance {
   }
 
  private:
-  void show_land() const { show_scenery(runtime(), land_of_level(global().av_nivel)); }
-
   static void draw_rivals(Canvas& canvas, const Level& level) {
     const PortraitRow& row = kPortraitRows.at(level.rivals.size() - 1);
     double offset = row.first;

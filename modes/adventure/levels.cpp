@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "state/global.h"
+
 namespace brimwald {
 namespace {
 
@@ -20,14 +22,14 @@ const std::array<Level, kLevels>& levels() {
   static const std::array<Level, kLevels> kRows = {{
       // World 1: China
       {.kind = "obj_av_01_control", .rivals = {{16, kRefillSlow}}, .push_bound = 4.2,
-       .cacti = {2600, 4400, 6000, 7600, 9200}},
+       .cacti = {2100, 4200, 5900, 8000, 10100}},
       {.kind = "obj_av_02_control", .rivals = {{6}, {5}}, .push_bound = 3.9,
        .cacti = {1500, 3000, 4000, 6500, 7500, 9000}},
       {.kind = "obj_av_03_control", .rivals = {{4, kRefillSlow}, {3}}, .push_bound = 4,
        .cacti = {1600, 3400, 5000, 7200, 8800}},
       {.kind = "obj_av_04_control", .rivals = {{16, kRefillSlow}}, .push_bound = 4.4,
        .grants = {{.first = 60, .period = 60, .ahead = Burst, .far_behind = BlueMissile, .otherwise = Lightning}},
-       .cacti = {1400, 3000, 4600, 6200, 7800, 9400}},
+       .cacti = {2000, 3200, 4400, 6200, 8200, 9700}},
 
       // World 2: Spain
       {.kind = "obj_av_05_control", .rivals = {{11, kRefillNormal}}, .push_bound = 4.4,
@@ -39,7 +41,7 @@ const std::array<Level, kLevels>& levels() {
       {.kind = "obj_av_08_control", .rivals = {{11, kRefillSlow}}, .push_bound = 4.6,
        .grants = {{.first = 80, .period = 60, .ahead = Invisibility, .far_behind = YellowMissiles,
                    .otherwise = Lightning}},
-       .cacti = {1200, 2700, 4000, 5500, 6800, 8300, 9600}},
+       .cacti = {1700, 2800, 4100, 5700, 6800, 8500, 10000}},
 
       // World 3: India
       {.kind = "obj_av_09_control", .rivals = {{12, kRefillSlow}}, .push_bound = 4.6,
@@ -51,7 +53,7 @@ const std::array<Level, kLevels>& levels() {
       {.kind = "obj_av_12_control", .rivals = {{12, kRefillNormal}}, .push_bound = 4.8,
        .grants = {{.first = 60, .period = 70, .ahead = GreenMissile, .far_behind = BlueMissile,
                    .otherwise = Lightning}},
-       .cacti = {1400, 2800, 4100, 5400, 7000, 8300, 9500}, .parked_refill = kRefillNormal},
+       .cacti = {1700, 3100, 4200, 5300, 6400, 7900, 9600}, .parked_refill = kRefillNormal},
 
       // World 4: Japan
       {.kind = "obj_av_13_control", .rivals = {{15, kRefillSlow}}, .push_bound = 4.8,
@@ -62,7 +64,7 @@ const std::array<Level, kLevels>& levels() {
        .cacti = {1000, 2400, 3500, 4900, 6000, 7400, 8500, 9800}},
       {.kind = "obj_av_16_control", .rivals = {{15, kRefillSlow}}, .push_bound = 5,
        .grants = {{.first = 60, .period = 70, .ahead = Burst, .far_behind = YellowMissiles, .otherwise = Lightning}},
-       .cacti = {1200, 2500, 3900, 5100, 6300, 7500, 8600, 9700}, .parked_refill = kRefillSlow},
+       .cacti = {1200, 2600, 3600, 4600, 6200, 7300, 8700, 9800}, .parked_refill = kRefillSlow},
 
       // World 5: Canada
       {.kind = "obj_av_17_control", .rivals = {{9, kRefillSlow}}, .push_bound = 4.7,
@@ -73,7 +75,7 @@ const std::array<Level, kLevels>& levels() {
        .cacti = {900, 2300, 3400, 4500, 5900, 7000, 8100, 9100, 10100}},
       {.kind = "obj_av_20_control", .rivals = {{9, kRefillNormal}}, .push_bound = 5.2,
        .grants = {{.first = 70, .period = 80, .ahead = Burst, .otherwise = BlueMissile}},
-       .cacti = {1100, 2400, 3500, 4800, 5800, 6900, 8000, 9000, 10000}},
+       .cacti = {800, 1900, 2900, 3900, 4900, 6500, 7600, 9000, 10000}},
 
       // World 6: the Nordic coast
       {.kind = "obj_av_21_control", .rivals = {{14}}, .push_bound = 5,
@@ -85,7 +87,7 @@ const std::array<Level, kLevels>& levels() {
        .cacti = {1200, 2300, 3300, 4400, 5700, 6700, 7800, 8900, 9900}},
       {.kind = "obj_av_24_control", .rivals = {{14, kRefillSlow}}, .push_bound = 5.4,
        .grants = {{.first = 60, .period = 70, .ahead = Burst, .far_behind = RedMissile, .otherwise = Lightning}},
-       .cacti = {900, 1900, 3200, 4200, 5500, 6500, 7800, 8800, 9800}, .free_cactus_hits = true},
+       .cacti = {800, 1800, 2700, 4100, 5100, 6600, 7800, 9300, 10200}, .free_cactus_hits = true},
 
       // World 7: the U.S.A.
       {.kind = "obj_av_25_control", .rivals = {{10, kRefillSlow}}, .push_bound = 5.3,
@@ -97,11 +99,11 @@ const std::array<Level, kLevels>& levels() {
        .cacti = {800, 1900, 2900, 4000, 5000, 6100, 7100, 8200, 9200, 10100}},
       {.kind = "obj_av_28_control", .rivals = {{10, kRefillSlow}}, .push_bound = 5.6,
        .grants = {{.first = 70, .period = 70, .ahead = Cactus, .otherwise = RedMissile}},
-       .cacti = {1300, 2400, 3600, 4600, 5600, 6900, 7900, 8900, 9900}},
+       .cacti = {800, 1900, 2800, 3700, 4600, 5500, 7200, 8600, 10000}},
 
       // World 8: Egypt
       {.kind = "obj_av_29_control", .rivals = {{13, kRefillSlow}}, .push_bound = 5.6,
-       .cacti = {900, 2000, 3100, 4200, 5200, 6200, 7200, 8200, 9100, 10000}, .parked_refill = kRefillSlow},
+       .cacti = {1100, 2600, 4100, 5600, 7100, 8400, 9300, 10200}, .parked_refill = kRefillSlow},
       {.kind = "obj_av_30_control", .rivals = {{5, kRefillSlow}, {16}, {12}, {4}, {14}, {10}}, .push_bound = 5.7,
        .cacti = {800, 1800, 2700, 3700, 4600, 5600, 6500, 7500, 8400, 9300, 10200}},
       {.kind = "obj_av_31_control",
@@ -109,7 +111,7 @@ const std::array<Level, kLevels>& levels() {
        .cacti = {900, 1900, 2900, 3800, 4700, 5700, 6600, 7500, 8400, 9300, 10200}},
       {.kind = "obj_av_32_control", .rivals = {{13, kRefillFast, 500}}, .push_bound = 5.8,
        .grants = {{.first = 60, .period = 80, .ahead = Cactus, .otherwise = BlueMissile}},
-       .cacti = {1000, 2100, 3000, 4100, 5000, 6100, 7000, 8100, 9000, 10100}},
+       .cacti = {900, 2100, 3100, 4000, 4900, 5800, 6800, 7700, 8600, 9500}},
 
       // The final: Tenochtitlan
       {.kind = "obj_av_33_control", .rivals = {{1, kRefillSlow}, {2}}, .push_bound = 6,
@@ -126,5 +128,10 @@ const std::array<Level, kLevels>& levels() {
 const Level* find_level(int number) { return number >= 1 && number <= kLevels ? &levels()[number - 1] : nullptr; }
 
 Scenery land_of_level(int number) { return kLands[(std::clamp(number, 1, kLevels) - 1) / kLevelsPerWorld]; }
+
+void show_current_land(Runtime& runtime) {
+  show_scenery(runtime, land_of_level(runtime.global().av_nivel));
+  scroll_scenery(runtime, kStartX);
+}
 
 }  // namespace brimwald

@@ -31,5 +31,7 @@ const Level* find_level(int number);
 
 /// Where a level is raced. A number past the last stays in the final's land.
 Scenery land_of_level(int number);
+/// Puts the land of the run's level behind a screen, as it looks from the starting line.
+void show_current_land(Runtime& runtime);
 
 }  // namespace brimwald

@@ -104,7 +104,7 @@ void rm_av_resultados(Runtime& runtime) { runtime.spawn<obj_av_resultados>(0, 0)
 void rm_av_continue(Runtime& runtime) { runtime.spawn<obj_av_continue>(0, 0); }
 
 void rm_av_final(Runtime& runtime) {
-  show_scenery(runtime, land_of_level(runtime.global().av_nivel));
+  show_current_land(runtime);
   runtime.layers[3].picture = Picture::spr_av_final;
   runtime.spawn<obj_av_fin>(0, 0);
 }
