@@ -77,7 +77,10 @@ class obj_cp_resultados final : public Instance {
   void on_draw(Canvas& canvas) override {
     if (etapa == Stage::Podium) {
       draw_podium(canvas);
-    } else if (trofeo) {
+      return;
+    }
+    canvas.picture(Picture::spr_cp_placa, cp_aux, 190, 308);
+    if (trofeo) {
       draw_trophy_name(canvas);
     } else {
       draw_consolation(canvas);
@@ -114,7 +117,7 @@ class obj_cp_resultados final : public Instance {
 
   // The player's racer has the spotlight to itself.
   void draw_consolation(Canvas& canvas) const {
-    canvas.picture(Picture::spr_losepodium, global().personaje - 1, 260, 20);
+    canvas.picture(Picture::spr_losepodium, global().personaje - 1, 218, -51, {.xscale = 1.3, .yscale = 1.3});
     canvas.text(285, 330, global().by_language("Good luck next time...", "Suerte la proxima vez..."),
                 {font_01, kWhite});
   }

@@ -99,8 +99,8 @@ class obj_cp_ver_puntos final : public Instance {
     const std::string round = g.by_language("Race ", "Carrera ") + std::to_string(g.cp_ronda) +
                               g.by_language(" of ", " de ") + std::to_string(kRounds);
     canvas.text(618, 104, cup.name(g), {font_02, kYellow, Align::Centre});
-    canvas.text(618, 138, round, {font_01, kWhite, Align::Centre});
-    canvas.picture(Picture::spr_trofeos, cup.entry() + kCups * static_cast<int>(Medal::Gold), 708, 84,
+    canvas.text(618, 140, round, {font_01, kWhite, Align::Centre});
+    canvas.picture(Picture::spr_trofeos, cup.entry() + kCups * static_cast<int>(Medal::Gold), 708, 76,
                    {.xscale = 0.8, .yscale = 0.8});
   }
 
