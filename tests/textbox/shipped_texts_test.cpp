@@ -55,6 +55,7 @@ TEST_F(ShippedTexts, AreInThePlayersLanguageAndLeadOnWithTapsAlone) {
   const std::tuple<Screen, const char*, const char*, Screen> dialogues[] = {
       {Screen::rm_primera_vez, "Welcome", "Hola", Screen::rm_menu_principal},
       {Screen::rm_como_jugar, "Tap", "Toca", Screen::rm_menu_principal},
+      {Screen::rm_aventura, "Nobody", "Nadie", Screen::rm_selec_pers_av},
   };
   for (const auto& [dialogue, english, spanish, next] : dialogues) {
     for (const Language language : {Language::English, Language::Spanish}) {

@@ -11,7 +11,9 @@ class TextBoxTest : public GameTest {
   static constexpr int kPatience = 1000;
 
   void open_script(const std::string& script, Screen on = Screen::rm_primera_vez) {
-    for (const char* file : {"texts/welcome.txt", "texts/como_jugar_eng.txt"}) host.included[file] = script;
+    for (const std::string name : {"welcome", "como_jugar_eng", "aventura_eng"}) {
+      host.included["texts/" + name + ".txt"] = script;
+    }
     host.plays.clear();
     open(on);
   }

@@ -1,5 +1,4 @@
 #include "tests/textbox/text_box_test.h"
-#include "textbox/text_box.h"
 
 namespace brimwald {
 namespace {
@@ -83,21 +82,8 @@ TEST_F(Typing, TypesTheVariable) {
     type(script);
     EXPECT_THAT(texts(), ElementsAre(typed));
   }
-}
-
-TEST_F(Typing, TheStoryHasItsOwnFilesVariableAndEnd) {
-  host.included["texts/aventura_eng.txt"] = "en [X:test_level]";
-  host.included["texts/aventura.txt"] = "es [X:test_level]";
-  for (const Language language : {Language::English, Language::Spanish}) {
-    global().idioma = language;
-    open_script("");
-    find("obj_textbox").destroy();
-    open_dialogue(runtime(), Dialogue::Story);
-    wait_for_arrow();
-    EXPECT_THAT(texts(), ElementsAre(global().by_language("en 80", "es 80")));
-    tap_anywhere();
-    EXPECT_EQ(screen(), Screen::rm_selec_pers_av);
-  }
+  type("[X:test_level] ", Screen::rm_aventura);
+  EXPECT_THAT(texts(), ElementsAre("80 "));
 }
 
 TEST_F(Typing, AColourLiesOnItsLettersAcrossALineBreakAndEndsWithTheBox) {
