@@ -1,5 +1,5 @@
 #include "platform/desktop/mixer.h"
-#include "platform/desktop/painter.h"
+#include "platform/desktop/offscreen.h"
 #include "tests/support/game_test.h"
 
 namespace brimwald {
@@ -8,16 +8,6 @@ namespace {
 class Desktop : public GameTest {
  protected:
   ~Desktop() override { SDL_Quit(); }
-
-  /// Paints into an output of the given size, and gives a function that reads its red.
-  auto paint(const DrawList& list, int width, int height) {
-    const std::shared_ptr<SDL_Surface> output(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
-    const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(output.get()));
-    Painter(renderer.get(), runtime().atlas(), assets_folder()).paint(list);
-    SDL_RenderFlush(renderer.get());
-    return [output](int x, int y) { return static_cast<const Uint32*>(output->pixels)[y * output->w + x] >> 16 & 255; };
-  }
 };
 
 TEST_F(Desktop, TheViewKeepsItsShapeAndASurfaceIsShownAsOnePicture) {
@@ -29,7 +19,9 @@ TEST_F(Desktop, TheViewKeepsItsShapeAndASurfaceIsShownAsOnePicture) {
   });
   canvas.picture(Picture::bg_egypt_sky, 0, 400, 0);
 
-  const auto red = paint(list, 1400, 720);  // Margins of 100 at the sides.
+  Offscreen wide(runtime().atlas(), assets_folder(), 1400, 720);  // Margins of 100 at the sides.
+  const auto* pixels = static_cast<const Uint32*>(wide.paint(list).pixels);
+  const auto red = [&](int x, int y) { return pixels[y * 1400 + x] >> 16 & 255; };
   EXPECT_EQ(red(99, 10), 0);
   EXPECT_NEAR(red(100, 719), 128, 2);
   EXPECT_GT(red(1299, 10), 0);

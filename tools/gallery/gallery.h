@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/desktop/painter.h"
+#include "platform/desktop/offscreen.h"
 #include "tests/support/player.h"
 
 namespace brimwald {
@@ -11,13 +11,11 @@ namespace brimwald {
 /// Writes draw lists to PNG files through the desktop's drawing code, with no display.
 class Camera {
  public:
-  explicit Camera(const Atlas& atlas);
+  explicit Camera(const Atlas& atlas) : offscreen_(atlas, assets_folder()) {}
   void shoot(const DrawList& list, const std::filesystem::path& file);
 
  private:
-  Surface surface_;
-  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  Painter painter_;
+  Offscreen offscreen_;
   int shots_ = 0;
 };
 

@@ -64,20 +64,12 @@ void write_gallery(const std::filesystem::path& folder, const std::string& only)
 
 }  // namespace
 
-Camera::Camera(const Atlas& atlas)
-    : surface_(
-          must(SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_RGB888), "no memory")),
-      renderer_(must(SDL_CreateSoftwareRenderer(surface_.get()), "cannot draw")),
-      painter_(renderer_.get(), atlas, assets_folder()) {}
-
 void Camera::shoot(const DrawList& list, const std::filesystem::path& file) {
   DrawList shot = list;
   shot.wanted.clear();
   shot.screen_count = ++shots_;
-  painter_.paint(shot);
-  SDL_RenderFlush(renderer_.get());
   create_directories(file.parent_path());
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+  if (IMG_SavePNG(&offscreen_.paint(shot), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
 }
 
 Tour::Tour(Camera& camera, std::filesystem::path folder, Language language)
