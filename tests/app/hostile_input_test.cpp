@@ -103,8 +103,8 @@ TEST_F(Mutations, OfADialogueNeverHoldThePlayer) {
       "[IN:0,1,Y,200][N:Tavi][C:1]Hi[C:C]#[X:test_level][IA:0,1,N][P:3]ñ[IW:0,12]\n"
       "[IO:0,2,N][IM:0,9][S:S]a[IS:0,A][IC:A][XS:test_level,7]\n[QT:1,b][QP:1,2][Q:Y]c[E:0]\n";
   for (int i = 0; i < 400; ++i) {
-    const std::string mutated =
-        mutate(script, {"[", "]", "#", "\n", ",", "-", "99", "e30", ".5", "[Q:6]", "[IN:12,0,N,0]", "[IA:5,2,N]", "[IC:0]"});
+    const std::string mutated = mutate(
+        script, {"[", "]", "#", "\n", ",", "-", "99", "e30", ".5", "[Q:6]", "[IN:12,0,N,0]", "[IA:5,2,N]", "[IC:0]"});
     ASSERT_NO_THROW(try_dialogue(*this, mutated)) << mutated;
   }
 }

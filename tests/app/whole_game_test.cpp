@@ -80,19 +80,21 @@ TEST_F(WholeGame, IsPlayedFromNothingToAHundredOfAHundred) {
   }
   earn(37, [&] { play_adventure(); });
   for (const char* kind : {"obj_d_timetrial", "obj_d_cactus", "obj_d_misil"}) {
-    for (const char* place : {"obj_d_can", "obj_d_usa", "obj_d_esp", "obj_d_ind", "obj_d_egi", "obj_d_nor", "obj_d_jap", "obj_d_chi"}) {
+    for (const char* place :
+         {"obj_d_can", "obj_d_usa", "obj_d_esp", "obj_d_ind", "obj_d_egi", "obj_d_nor", "obj_d_jap", "obj_d_chi"}) {
       earn(1, [&] { play_challenge(kind, place); });
     }
   }
-  for (const char* cup : {"obj_cp_carrillera", "obj_cp_sombrero", "obj_cp_panuelo", "obj_cp_estandarte", "obj_cp_aguila", "obj_cp_penacho"}) {
+  for (const char* cup : {"obj_cp_carrillera", "obj_cp_sombrero", "obj_cp_panuelo", "obj_cp_estandarte",
+                          "obj_cp_aguila", "obj_cp_penacho"}) {
     earn(6, [&] { play_cup(cup); });
   }
   EXPECT_THAT(texts(), testing::IsSupersetOf({"100/100", "EXPERT"}));
 
   tap("obj_btn_copa");
   int personaje = 0;
-  for (const std::string racer : {"yaxt", "borq", "pazm", "kadr", "jove", "rusmel", "oque", "kelv", "dwen", "harv", "isqu",
-                                  "maku", "urze", "wend", "samu", "pimb"}) {
+  for (const std::string racer : {"yaxt", "borq", "pazm", "kadr", "jove", "rusmel", "oque", "kelv", "dwen", "harv",
+                                  "isqu", "maku", "urze", "wend", "samu", "pimb"}) {
     tap("obj_btn_" + racer);
     EXPECT_EQ(global().personaje, ++personaje);
   }

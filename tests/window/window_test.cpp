@@ -96,7 +96,8 @@ class Window : public GameTest {
 
   void click(Point at) {
     const auto text = [](double number) { return std::to_string(static_cast<int>(number)); };
-    Program({"env", "DISPLAY=" + display_, "xdotool", "mousemove", text(at.x), text(at.y), "click", "1"}, file("clicks"))
+    Program({"env", "DISPLAY=" + display_, "xdotool", "mousemove", text(at.x), text(at.y), "click", "1"},
+            file("clicks"))
         .wait();
     tap_at(at);
   }
@@ -127,8 +128,8 @@ TEST_F(Window, RealClicksLeadIntoARaceAndOutOfTheGame) {
   ASSERT_TRUE(window_follows());
   EXPECT_TRUE(exists(file("Brimwald/records.ini")));
 
-  for (const std::string kind : {"obj_btn_esp", "", "", "obj_btn_skip", "obj_btn_unjugador", "obj_btn_facil",
-                                 "obj_pers_ok", "obj_bg_ok", ""}) {
+  for (const std::string kind :
+       {"obj_btn_esp", "", "", "obj_btn_skip", "obj_btn_unjugador", "obj_btn_facil", "obj_pers_ok", "obj_bg_ok", ""}) {
     click(kind.empty() ? Point{400, 2} : middle_of(kind));
     ASSERT_TRUE(window_follows()) << name_of(screen());
   }

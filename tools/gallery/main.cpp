@@ -69,7 +69,8 @@ void Camera::shoot(const DrawList& list, const std::filesystem::path& file) {
   shot.wanted.clear();
   shot.screen_count = ++shots_;
   create_directories(file.parent_path());
-  if (IMG_SavePNG(&offscreen_.paint(shot), file.c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+  if (IMG_SavePNG(&offscreen_.paint(shot), file.c_str()) != 0)
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 Tour::Tour(Camera& camera, std::filesystem::path folder, Language language)
