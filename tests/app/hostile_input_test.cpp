@@ -1,5 +1,6 @@
 #include <set>
 
+#include "race/controls.h"
 #include "tests/support/game_test.h"
 #include "tests/support/hostile.h"
 
@@ -28,12 +29,21 @@ class Monkey {
   }
 
  private:
+  bool on_quit_button(Point at) const {
+    bool found = false;
+    player_.runtime().with<obj_av_abandonar>([&](const Instance& quit) {
+      found = quit.area().contains({at.x + player_.runtime().view_x, at.y});
+    });
+    return found;
+  }
+
   void act() {
     Input& input = player_.input();
     const bool racing = !player_.drawn(Picture::spr_iconos).empty();
     for (int touches = random_.integer(racing && running_ ? 0 : 2); touches > 0; --touches) {
       const int finger = random_.integer(Input::kPoints);
       const Point at{random_.real(kViewWidth + 80) - 40, random_.real(kViewHeight + 40) - 20};
+      if (on_quit_button(at) && random_.integer(19) != 0) continue;  // Or no adventure would ever run its course.
       const int what = random_.integer(9);
       if (what < 4) input.press(finger, at);
       if (what >= 3 && what < 7) input.release(finger, at);

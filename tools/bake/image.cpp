@@ -9,7 +9,7 @@
 namespace brimwald::bake {
 namespace {
 
-constexpr float kQuality = 76;
+constexpr float kQuality = 72;
 
 std::uint32_t alpha(std::uint32_t texel) { return texel >> 24; }
 

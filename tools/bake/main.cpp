@@ -13,11 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The baked files. Beside them lies one stamp for each entry: a hash of its inputs, then its lines of the index.
+/// The baked files. A folder beside theirs has one stamp for each entry: a hash of its inputs, then its index lines.
 class Assets {
  public:
   Assets(const Catalogue& catalogue, Path folder) : catalogue_(catalogue), folder_(std::move(folder)) {
-    for (const char* inner : {"pictures", "clips", "texts", ".stamps"}) fs::create_directories(folder_ / inner);
+    for (const Path& made : folders()) fs::create_directories(made);
   }
 
   /// Bakes the entries whose names start with one of `wanted`, or all. Returns whether none failed.
@@ -48,7 +48,9 @@ class Assets {
     std::string error;
   };
 
-  Path stamp(const Entry& entry) const { return folder_ / ".stamps" / entry.name; }
+  Path stamps() const { return (folder_ / "").parent_path() += ".stamps"; }
+  std::vector<Path> folders() const { return {folder_ / "pictures", folder_ / "clips", stamps()}; }
+  Path stamp(const Entry& entry) const { return stamps() / entry.name; }
   Path folder_of(const Entry& entry) const { return folder_ / (entry.is_clip() ? "clips" : "pictures"); }
 
   Outcome bake(const Entry& entry) const {
@@ -87,8 +89,8 @@ class Assets {
   void remove_strays() const {
     std::set<std::string> names;
     for (const Entry& entry : catalogue_.entries()) names.insert(entry.name);
-    for (const char* inner : {"pictures", "clips", ".stamps"}) {
-      for (const auto& file : fs::directory_iterator(folder_ / inner)) {
+    for (const Path& folder : folders()) {
+      for (const auto& file : fs::directory_iterator(folder)) {
         if (!names.contains(split(file.path().filename().string(), '.').front())) fs::remove_all(file.path());
       }
     }
