@@ -30,6 +30,7 @@ void Player::restart() {
   host.stop_all_clips();
   host.ended = false;
   game_ = std::make_unique<Game>(host);
+  if (!runtime().atlas().complete()) throw std::runtime_error("the content is not baked into " + assets_folder());
   run_steps(1);
 }
 
