@@ -7,10 +7,13 @@
 namespace brimwald {
 namespace {
 
-/// Reads the progress file, once for each start of the game.
+/// Plays the opening jingle and reads the progress file, once for each start of the game.
 class obj_leer_records final : public Instance {
  public:
-  void on_create() override { load_records(host(), global()); }
+  void on_create() override {
+    play(Clip::sn_street_racers);
+    load_records(host(), global());
+  }
 };
 
 void add_language_button(Runtime& runtime, double x, const char* kind, Language language) {

@@ -22,6 +22,7 @@ TEST_F(StartUp, LeadsFromTheLanguageToTheWelcomeWithRecordsAndFactsLoaded) {
   for (const Case& c : {Case{"obj_btn_esp", Language::Spanish, 1, 38}, Case{"obj_btn_eng", Language::English, 0, 17}}) {
     restart();
     EXPECT_EQ(global().d_facil, 2850);
+    EXPECT_EQ(host.plays.back(), (RecordingHost::Play{Clip::sn_street_racers, 10, Repeat::Once}));
     EXPECT_EQ(global().fnt_textbox.glyphs, Picture::spr_font_textbox);
     tap_anywhere();
     tap(c.button);

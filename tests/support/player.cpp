@@ -27,11 +27,11 @@ Player::Player(std::uint64_t seed) {
 }
 
 void Player::restart() {
-  host.stop_all_clips();
   host.ended = false;
   game_ = std::make_unique<Game>(host);
   if (!runtime().atlas().complete()) throw std::runtime_error("the content is not baked into " + assets_folder());
   run_steps(1);
+  host.stop_all_clips();  // The opening jingle too, which would otherwise play for ever.
 }
 
 void Player::start_race(Screen screen) {
