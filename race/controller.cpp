@@ -114,7 +114,7 @@ void RaceController::on_end_step() {
 void RaceController::push(int slot) {
   RacerBody& rival = body(slot);
   const double var_random = random().real(rules_.rivals[slot - 1].push_bound);
-  if (rival.is_hit() && !rules_.ghost_rivals) return;
+  if (rival.is_hit()) return;
   if (rival.hspeed == 0 && var_random > 0) rival.animacion = Animation::Walking;
   rival.hspeed += var_random;
 }

@@ -43,7 +43,7 @@ struct RaceRules {
   /// Slots 1 and up; the rest are parked. With none, the human runs alone and has no place indicator.
   std::vector<Rival> rivals;
   double parked_refill = kRefillNone;  ///< Of slots 2 and 3, where they are parked.
-  bool ghost_rivals = false;           ///< They have ghost bodies, and are pushed whatever their hit state.
+  bool ghost_rivals = false;           ///< They have ghost bodies, which nothing hits.
   bool only_cacti_hit = false;         ///< The human shrugs off missiles and lightning.
   bool impact_haptics = false;         ///< Missiles and cacti are felt too, not only lightning.
   std::vector<Grant> grants;
