@@ -28,6 +28,24 @@ TEST_F(Desktop, TheViewKeepsItsShapeAndASurfaceIsShownAsOnePicture) {
   EXPECT_EQ(red(1300, 10), 0);
 }
 
+TEST_F(Desktop, SheetsDroppedWhileTheyLoadComeBackAtTheRightDensity) {
+  const Surface output(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888));
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(output.get()));
+  Sheets sheets(renderer.get(), assets_folder());
+  std::vector<int> widths;
+  for (const int density : {2, 1, 2}) {
+    for (const Picture picture : {Picture::spr_kel_run, Picture::spr_nopal}) sheets.request({picture}, false);
+    sheets.set_density(density);
+    sheets.request({Picture::spr_nopal}, true);
+    SDL_QueryTexture(sheets.texture({Picture::spr_nopal}), nullptr, nullptr, &widths.emplace_back(), nullptr);
+  }
+  EXPECT_THAT(widths, testing::ElementsAre(2 * widths[1], testing::Gt(0), 2 * widths[1]));
+
+  const Sheet missing{Picture::spr_nopal, 99};
+  sheets.request(missing, true);
+  EXPECT_THROW(sheets.texture(missing), std::runtime_error);
+}
+
 TEST_F(Desktop, EffectsGiveWayByPriorityAndNeverStopTheMusic) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   Mixer mixer(assets_folder());
@@ -47,6 +65,15 @@ TEST_F(Desktop, EffectsGiveWayByPriorityAndNeverStopTheMusic) {
   EXPECT_TRUE(mixer.is_playing(Clip::sn_menus));
   mixer.stop_all();
   EXPECT_FALSE(mixer.is_playing(Clip::sn_menus) || mixer.is_playing(Clip::sn_trueno));
+}
+
+TEST_F(Desktop, TheIntroRingsOutUnderTheMenuMusic) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  Mixer mixer(assets_folder());
+  mixer.play(Clip::sn_intro, 10, Repeat::Once);
+  mixer.play(Clip::sn_menus, 10, Repeat::Loop);
+  EXPECT_TRUE(mixer.is_playing(Clip::sn_intro));
+  EXPECT_TRUE(mixer.is_playing(Clip::sn_menus));
 }
 
 }  // namespace

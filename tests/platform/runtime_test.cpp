@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/runtime/step_clock.h"
+#include "platform/runtime/widgets.h"
 #include "tests/support/game_test.h"
 
 namespace brimwald {
@@ -79,6 +80,17 @@ TEST_F(RuntimeTest, AStepRunsItsEventsInOrderAndCollidesAfterMotion) {
   input.press_key(Key::Up);
   EXPECT_THAT(step(), ElementsAre("begin", "alarm3", "press", "release", "anywhere", "key", "step", "collision", "end",
                                   "draw"));
+  step();
+  EXPECT_FALSE(probe->saw("key") || probe->saw("press"));
+}
+
+TEST_F(RuntimeTest, HigherIsDrawnOverLowerAndAmongEqualsNewerOverOlder) {
+  for (const auto& [x, z] : {std::pair{1, 5}, {2, -1}, {3, 5}, {4, 0}}) {
+    runtime.spawn<Prop>(x, 0, "obj_nopal", Picture::spr_nopal, 0, z);
+  }
+  std::vector<double> back_to_front;
+  for (const Draw& draw : runtime.step().draws) back_to_front.push_back(draw.at.x);
+  EXPECT_THAT(back_to_front, ElementsAre(2, 4, 1, 3));
 }
 
 TEST_F(RuntimeTest, AnAlarmSetByAnAlarmGetsItsFullTime) {
@@ -126,6 +138,16 @@ TEST_F(RuntimeTest, TheLastRequestChangesTheScreenAfterTheDraw) {
   EXPECT_FALSE(old);
 }
 
+TEST_F(RuntimeTest, AScreenEndsForDeactivatedInstancesTooAndLeavesNoLayerBehind) {
+  Events events;
+  probe->react = [&](const std::string& event) { events.push_back(event); };
+  runtime.layers[2].picture = Picture::bg_mexico_ground;
+  runtime.deactivate_all_but(*runtime.spawn<Probe>(0, 0));
+  runtime.go_to(Screen::rm_mas);
+  EXPECT_THAT(runtime.step().draws, IsEmpty());
+  EXPECT_THAT(events, ElementsAre("room end"));
+}
+
 TEST_F(RuntimeTest, ATapBetweenTwoStepsIsPressedDownAndReleasedInTheNextOnly) {
   tap({500, 10});
   tap({10, 10});
@@ -161,6 +183,16 @@ TEST_F(RuntimeTest, TenFingersCountAndAnEleventhDoesNot) {
   input.cancel(9);
   EXPECT_THAT(step(), ElementsAre("begin", "step", "end", "draw"));
   EXPECT_FALSE(probe->touch_held_on_instance());
+}
+
+TEST_F(RuntimeTest, AFingerWhoseReleaseWasLostDoesNotStayDown) {
+  input.press(0, {10, 10});
+  step();
+  tap({500, 10});
+  step();
+  EXPECT_FALSE(probe->touch_held_on_instance() || probe->saw("release"));
+  step();
+  EXPECT_FALSE(input.touched(Touch::Down, kView));
 }
 
 TEST_F(RuntimeTest, ATouchInTheMarginsIsOnNoInstance) {
@@ -201,6 +233,15 @@ TEST_F(RuntimeTest, ALayerCoversTheViewWhereverThatIs) {
     }
     EXPECT_GE(covered, kViewWidth) << view_x;
   }
+}
+
+TEST_F(RuntimeTest, AQuadMirrorsAboutTheOriginAndBlendsWhenFaded) {
+  const auto quad = [&](Look look) { return *runtime.atlas().quad({.picture = Picture::bg_mexico_sky, .look = look}); };
+  const Quad plain = quad({});
+  const Quad changed = quad({.alpha = 0.5, .xscale = -1});
+  EXPECT_TRUE(plain.opaque && !plain.mirrored);
+  EXPECT_TRUE(!changed.opaque && changed.mirrored);
+  EXPECT_EQ(changed.target.left, -plain.target.right);
 }
 
 TEST(StepClock, KeepsTwelveStepsASecondAndDoesNotCatchUpAfterAStall) {

@@ -113,5 +113,71 @@ TEST_F(Bodies, ARivalJumpsOnlyInsideTheApproachZoneOfTheLastBall) {
   }
 }
 
+TEST_F(Bodies, ThePictureGoesByTheSpeedLeftAfterTheDrag) {
+  start();
+  for (const auto& [speed, picture] :
+       {std::pair{10.5, Picture::spr_kel_run}, {10, Picture::spr_kel_walk}, {0.5, Picture::spr_kel_normal}}) {
+    body().hspeed = speed;
+    run_steps(1);
+    EXPECT_EQ(find("obj_kelvaro").picture, picture) << speed;
+  }
+}
+
+TEST_F(Bodies, AFingerRestingOnRunIsOneTap) {
+  start();
+  input().press(1, middle_of("obj_boton_correrI"));
+  run_steps(3);
+  EXPECT_EQ(body().hspeed, 8.5);
+  EXPECT_EQ(find("obj_boton_correrI").frame, 1);
+  input().release(1, middle_of("obj_boton_correrI"));
+  run_steps(1);
+  EXPECT_EQ(find("obj_boton_correrI").frame, 0);
+}
+
+TEST_F(Bodies, AJumpAskedInTheAirIsDroppedForTheHumanButKeptForARival) {
+  start({.rivals = {{.refill = kRefillSlow, .x = 1220}}});
+  body(1).prepara_salto = true;
+  tap("obj_btn_salto");
+  body(1).prepara_salto = true;
+  body(1).hspeed = 10;
+  tap("obj_btn_salto");
+  EXPECT_EQ(body(1).hspeed, 9) << "a rival is braked in the air too";
+  run_steps(12);
+  EXPECT_FALSE(body(0).salto);
+  EXPECT_EQ(body(1).vspeed, -6 * 13 * kRefillSlow + 10);
+}
+
+TEST_F(Bodies, AHitHumanCannotAskForAJumpAndAnEarlierRequestWaits) {
+  start();
+  body().take(Hit::Cactus);
+  tap("obj_btn_salto");
+  EXPECT_EQ(steps_until([&] { return body().salto; }), -1);
+
+  body().take(Hit::Cactus);
+  body().prepara_salto = true;
+  EXPECT_EQ(steps_until([&] { return body().salto; }), 10);
+
+  body().take(Hit::Cactus);
+  EXPECT_EQ(steps_until([&] { return !body().is_hit(); }), 12 + 10) << "lying down counts only on the ground";
+}
+
+TEST_F(Bodies, AHitRivalIsNotPushedAndAMissileStretchesItsElectrocution) {
+  start({.rivals = {{.personaje = 13, .x = 1220, .push_bound = 5}}});
+  body(1).take(Hit::Lightning);
+  body(1).take(Hit::RedMissile);
+  const double hit_at = body(1).x;
+  run_steps(19);
+  EXPECT_EQ(find("obj_urzella").picture, Picture::spr_urzella_electro);
+  EXPECT_EQ(steps_until([&] { return !body(1).is_hit(); }), 1);
+  EXPECT_EQ(body(1).x, hit_at);
+}
+
+TEST_F(Bodies, ARivalsInvisibilityEnds) {
+  start();
+  body(1).powerup = PowerUp::Invisibility;
+  run_steps(25);
+  EXPECT_EQ(steps_until([&] { return find("obj_urzella").alpha == 1; }), 72);
+}
+
 }  // namespace
 }  // namespace brimwald

@@ -115,5 +115,38 @@ TEST_F(Hazards, AGrantGoesByWhereTheBossStands) {
   }
 }
 
+TEST_F(Hazards, EachPowerUpSetsOutFromItsPlaceAndIsFelt) {
+  using Made = std::vector<std::array<double, 3>>;  // x and y from the racer, and speed.
+  struct Case {
+    PowerUp power_up;
+    const char* kind;
+    int haptic;
+    Made made;
+  };
+  for (const Case& c :
+       {Case{PowerUp::RedMissile, "obj_misil_rojo", 86, {{150, 150, 50}}},
+        {PowerUp::BlueMissile, "obj_misil_azul", 89, {{150, 150, 50}}},
+        {PowerUp::GreenMissile, "obj_misil_verde", 86, {{-70, 150, -30}}},
+        {PowerUp::YellowMissiles, "obj_misil_amarillo1", 32, {{150, 150, 40}, {180, 130, 50}, {210, 110, 60}}},
+        {PowerUp::Cactus, "obj_nopal", 93, {{-110, 70, 0}}},
+        {PowerUp::Cactus, "obj_nopal_detector", 93, {{-210, 70, 0}}},
+        {PowerUp::Lightning, "obj_rayo", 82, {{550, -190, 0}}}}) {
+    start();
+    host.haptics.clear();
+    use(c.power_up);
+    Made made;
+    for (const Instance* one : all(c.kind)) made.push_back({one->x - body().x, one->y - body().y, one->hspeed});
+    EXPECT_EQ(made, c.made) << c.kind;
+    EXPECT_THAT(host.haptics, testing::ElementsAre(c.haptic)) << c.kind;
+  }
+}
+
+TEST_F(Hazards, TheHumanRunsThroughACactusDetector) {
+  start();
+  runtime().spawn<obj_nopal_detector>(320, 300);
+  run_steps(2);
+  EXPECT_FALSE(body().is_hit() || body().salto);
+}
+
 }  // namespace
 }  // namespace brimwald

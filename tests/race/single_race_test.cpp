@@ -148,5 +148,59 @@ TEST_F(SingleRace, NothingIsDrawnThatTheCountdownDidNotLoadAhead) {
   }
 }
 
+TEST_F(SingleRace, EachDifficultyHasItsOwnPaceAndBestTime) {
+  for (const auto& [difficulty, bound, line] : {std::tuple{Difficulty::Easy, 3.8, "d_facil=6558\n"},
+                                                {Difficulty::Normal, 4.4, "d_normal=6558\n"},
+                                                {Difficulty::Hard, 5, "d_dificil=6558\n"}}) {
+    global().dificultad = difficulty;
+    start_race();
+    double strongest_push = 0;
+    for (int step = 0; step < 100; ++step) {
+      for (const int slot : {1, 2, 3}) {
+        strongest_push = std::max(strongest_push, std::exchange(body(slot).hspeed, 0));
+      }
+      run_steps(1);
+    }
+    EXPECT_NEAR(strongest_push, bound - 0.1, 0.1);
+    finish({0});
+    EXPECT_THAT(host.progress.text, testing::EndsWith(line));
+  }
+}
+
+TEST_F(SingleRace, ARivalsWinIsNoRecordAndTheNextRaceStartsFromZero) {
+  finish({3});
+  EXPECT_EQ(host.progress.text, "");
+  EXPECT_THAT(texts(), Contains("Results"));
+  start_race();
+  EXPECT_EQ(clock(), 0);
+  body().x = kFinishX;
+  run_steps(1);
+  EXPECT_EQ(screen(), Screen::rm_pista) << "on the line is not past it";
+}
+
+TEST_F(SingleRace, TheHudAndTheSceneryFollowTheRace) {
+  start_race();
+  EXPECT_EQ(find("obj_btn_powerup").alpha, 0.3);
+  global().w_segundos = 59;
+  global().w_frames = 11;
+  body().x = body(2).x = 1000;
+  body(2).hspeed = 20;
+  body().energia = body(1).energia = 4.5;
+  body().powerup = PowerUp::Burst;
+  run_steps(2);
+  global().w_segundos += 7;
+  run_steps(1);
+
+  std::vector<std::pair<double, int>> digits;
+  for (const Draw& draw : drawn(Picture::spr_numeros)) digits.emplace_back(draw.at.x, draw.frame);
+  EXPECT_THAT(digits, ElementsAre(std::pair{500, 1}, std::pair{550, 7}, std::pair{600, 17}));
+  EXPECT_EQ(drawn(Picture::spr_1234).at(0).frame, 1);
+  EXPECT_EQ(body(1).energia, 5.25);
+  EXPECT_EQ(drawn(Picture::spr_barra_energia).at(0).at.x, 87 + 15 * 6);
+  EXPECT_EQ(find("obj_btn_powerup").alpha, 1);
+  EXPECT_EQ(drawn(Picture::bg_mexico_sky).at(0).at.x, -180);
+  EXPECT_EQ(find("obj_power_ball").x, 2000 - 4 * 5);
+}
+
 }  // namespace
 }  // namespace brimwald

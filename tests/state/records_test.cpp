@@ -36,6 +36,11 @@ TEST_F(Records, TheFirstStartCreatesTheFileAndEachKeyFindsItsGlobal) {
   EXPECT_EQ(next_start.d_palomita, global.d_palomita);
 }
 
+TEST_F(Records, EachCupsKeyHasItsOwnEntry) {
+  load("[puntos]\ncp_penacho=1\ncp_aguila=2\ncp_estandarte=3\ncp_panuelo=4\ncp_sombrero=5\ncp_carrillera=6\n");
+  EXPECT_THAT(global.copas_logradas, testing::ElementsAre(6, 5, 4, 3, 2, 1));
+}
+
 TEST_F(Records, ASaveKeepsEveryOtherLine) {
   load("; mine\n[otro]\nd_facil=1\n[puntos]\nd_facil = 3000\nstrange\n\n[fin]\nx=y");
   save_records(host, global, {{global.d_facil, 2850}, {global.d_normal, 2900}});
