@@ -13,6 +13,8 @@ constexpr double kThumbsFrom = 280;
 constexpr double kSpeedPerTap = 10;
 constexpr int kRunHaptic = 1;
 constexpr int kJumpHaptic = 3;
+constexpr Box kQuitButtonBox{-50, 0, 110, 76};
+constexpr Box kStartButtonBox{125, 0, 345, 76};
 
 /// Shows frame 1 from a press on it until a release on it.
 class RaceButton : public Instance {
@@ -131,6 +133,15 @@ void obj_av_abandonar::on_create() {
 
 void obj_av_abandonar::on_step() {
   if (touch_pressed_on_instance()) quit_to_main_menu(runtime());
+}
+
+void StartButton::on_create() {
+  box = kStartButtonBox;
+  show(Picture::spr_btn_comenzar, global().by_language(2, 0));
+}
+
+void StartButton::on_step() {
+  if (touch_pressed_on_instance()) go_to(race_);
 }
 
 void quit_to_main_menu(Runtime& runtime) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/runtime/runtime.h"
 
 namespace brimwald {
@@ -23,9 +26,19 @@ class obj_av_abandonar final : public Instance {
   void on_step() override;
 };
 
-/// The start and quit buttons are frames of one picture: drawn at one place, they stand side by side.
-constexpr Box kQuitButtonBox{-50, 0, 110, 76};
-constexpr Box kStartButtonBox{125, 0, 345, 76};
+/// Leads to a race. It shares its picture with the quit button: put at one place, the two stand side by side.
+class StartButton : public Instance {
+ public:
+  StartButton(std::string_view kind, Screen race) : kind_(kind), race_(race) {}
+
+  std::string_view kind() const override { return kind_; }
+  void on_create() override;
+  void on_step() override;
+
+ private:
+  std::string kind_;
+  Screen race_;
+};
 
 /// Stops every sound, starts the menu music and opens the main menu.
 void quit_to_main_menu(Runtime& runtime);

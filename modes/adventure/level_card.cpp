@@ -1,8 +1,8 @@
 #include <array>
+#include <string>
 
 #include "modes/adventure/levels.h"
 #include "modes/adventure/screens.h"
-#include "platform/runtime/widgets.h"
 #include "race/controls.h"
 #include "state/global.h"
 #include "state/screens.h"
@@ -60,10 +60,7 @@ class obj_av_titulos final : public Instance {
 
 void rm_av_titulos(Runtime& runtime) {
   runtime.spawn<obj_av_titulos>(0, 0);
-  const auto start = runtime.spawn<Button>(kButtons.x, kButtons.y, "obj_av_comenzar", Picture::spr_btn_comenzar,
-                                           runtime.global().by_language(2, 0),
-                                           [](Runtime& pressed_in) { pressed_in.go_to(Screen::rm_pista_aventura); });
-  start->box = kStartButtonBox;
+  runtime.spawn<StartButton>(kButtons.x, kButtons.y, "obj_av_comenzar", Screen::rm_pista_aventura);
   runtime.spawn<obj_av_abandonar>(kButtons.x, kButtons.y);
 }
 

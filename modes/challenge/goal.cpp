@@ -39,16 +39,9 @@ std::vector<std::string> goal_lines(const Global& global, const Challenge& chall
 }
 
 /// The start button, which also writes the goal and the title.
-class obj_d_comenzar final : public Instance {
+class obj_d_comenzar final : public StartButton {
  public:
-  void on_create() override {
-    box = kStartButtonBox;
-    show(Picture::spr_btn_comenzar, global().by_language(2, 0));
-  }
-
-  void on_step() override {
-    if (touch_pressed_on_instance()) go_to(Screen::rm_pista_desafio);
-  }
+  obj_d_comenzar() : StartButton("obj_d_comenzar", Screen::rm_pista_desafio) {}
 
   void on_draw(Canvas& canvas) override {
     if (const auto challenge = Challenge::chosen(global())) {

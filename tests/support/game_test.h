@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 
+#include "race/codes.h"
 #include "tests/support/player.h"
 
 namespace brimwald {
@@ -12,6 +14,18 @@ namespace brimwald {
 /// A test is a player with a fresh game.
 class GameTest : public testing::Test, public Player {
  protected:
+  /// Carries the racers of these slots over the line, which the next step finds.
+  void cross_line(std::initializer_list<int> slots) {
+    for (const int slot : slots) body(slot).x = kFinishX + 1;
+    run_steps(1);
+  }
+
+  /// Waits until a won or lost screen takes taps, and taps.
+  void leave_outcome() {
+    run_steps(35);
+    tap_anywhere();
+  }
+
   /// No line of text on the screen leaves the view or runs into another.
   void expect_texts_fit() const {
     const auto& lines = runtime().draw_list().texts;

@@ -21,7 +21,6 @@ void measure(const RaceEntry& race, int taps_per_second, int tries) {
   for (int attempt = 1; attempt <= tries; ++attempt) {
     race.start(player);
     player.runtime().with<RaceController>([&](const RaceController& controller) { kind = controller.kind(); });
-    if (kind.empty()) return;
     steps.push_back(Bot(player, taps_per_second, player.host.seed()).finish_race());
     won += race.won(player) ? 1 : 0;
   }

@@ -115,7 +115,7 @@ TEST_F(Levels, PointsComeFromHitsAndTime) {
     global().w_minutos = race.seconds / 60;
     global().w_segundos = race.seconds % 60;
     global().w_frames = 0;
-    cross({0});
+    cross_line({0});
     EXPECT_EQ((std::array{global().av_pc, global().av_bonus, global().av_puntos - 1000}), race.life_perfect_added);
   }
 }
@@ -124,7 +124,7 @@ TEST_F(Levels, ADeadHeatIsLostAndEarnsNothing) {
   global().av_puntos = 300;
   global().av_pc = 80;
   start_level(31);
-  cross({0, 7});
+  cross_line({0, 7});
   EXPECT_EQ(screen(), Screen::rm_av_continue);
   EXPECT_EQ(global().w_personaje, 9);
   EXPECT_EQ((std::array{global().av_pc, global().av_bonus, global().av_puntos}), (std::array{80, 0, 300}));
@@ -144,7 +144,7 @@ TEST_F(Levels, EveryTrackIsDifferentAndHasABallAndFiveToElevenCacti) {
 TEST_F(Levels, AWellTimedRunnerHasTheEnergyForEveryCactus) {
   const std::set<int> with_a_trap = {5, 7};
   for (int level = 1; level <= kLevels; ++level) {
-    if (with_a_trap.count(level) > 0) continue;
+    if (with_a_trap.contains(level)) continue;
     start_level(level);
     const std::vector<double> track = cacti();
     while (screen() == Screen::rm_pista_aventura) {

@@ -55,7 +55,7 @@ TEST_F(Adventure, AGoodPlayerRunsFromTheMenuToTheCreditsAndEarnsTheTopRank) {
     tap("obj_av_comenzar");
     Bot(*this, 4, host.seed()).finish_race();
     ++(drawn(Picture::spr_oquessa_win).empty() ? lost : won);
-    leave_outcome_screen();
+    leave_outcome();
   }
   ASSERT_EQ(screen(), Screen::rm_av_final);
   EXPECT_EQ(won, kLevels);
@@ -78,7 +78,7 @@ TEST_F(Adventure, AnIdlePlayerRunsOutOfLivesOnTheFirstLevel) {
     Bot(*this, 0).finish_race();
     tap_anywhere();  // Too early.
     ASSERT_THAT(texts(), ElementsAre("Lives: " + std::to_string(lives)));
-    leave_outcome_screen();
+    leave_outcome();
   }
   EXPECT_THAT(texts(), ElementsAre("Results:", "Earned points:", "0 pts.", "Lives used:", "5", "Bonus:", "0 pts.",
                                    "Final Score:", "0 pts."));
@@ -94,8 +94,8 @@ TEST_F(Adventure, QuittingAndSettingOutAgainStartsAfresh) {
   for (const int winner : {0, 1}) {
     tap("obj_av_comenzar");
     run_steps(kCountdownSteps);
-    cross({winner});
-    leave_outcome_screen();
+    cross_line({winner});
+    leave_outcome();
   }
   tap("obj_av_abandonar");
   set_out("obj_av_oquessa");
@@ -119,7 +119,7 @@ TEST_F(Adventure, TheCardShowsTheRivalsAndWarnsOfABoss) {
     SCOPED_TRACE(level);
     EXPECT_EQ(drawn(Picture::spr_boss).size(), level % 4 == 0 || level == kLevels ? 1U : 0U);
     EXPECT_FALSE(drawn(scenery_set(land_of_level(level)).layers[1]).empty());
-    if (cards.count(level) > 0) {
+    if (cards.contains(level)) {
       EXPECT_EQ(portraits(), cards.at(level));
     }
     press_key(Key::Up);
@@ -144,7 +144,7 @@ TEST_F(Adventure, TheWonScreenTellsTheLevelsPoints) {
   start_level(2);
   hit_human(Hit::Cactus);
   run_steps(28);
-  cross({0});
+  cross_line({0});
   EXPECT_THAT(texts(),
               ElementsAre("Resultados", "Tiempo: 0:2:50", "Perfecto: 0 pts.", "Vida: 90 pts.", "Puntos: 1148 pts."));
   expect_texts_fit();
