@@ -43,7 +43,7 @@ class RecordingHost final : public Host {
   void play(Clip clip, int priority, Repeat repeat) override;
   void stop(Clip clip) override { playing.erase(clip); }
   void stop_all_clips() override { playing.clear(); }
-  bool is_playing(Clip clip) const override { return playing.count(clip) > 0; }
+  bool is_playing(Clip clip) const override { return playing.contains(clip); }
   void set_volume(Clip clip, double volume) override { volumes[clip] = volume; }
   void haptic(int effect) override { haptics.push_back(effect); }
   std::optional<std::string> read_included(std::string_view name) override;

@@ -79,7 +79,8 @@ std::string pick(std::string list, const Variables& variables) {
 }
 
 std::string with_own_ids(std::string markup, const std::string& prefix) {
-  for (const std::string mark : {" id=\"", "href=\"#", "url(#"}) markup = replace_all(markup, mark, mark + prefix);
+  for (const std::string_view mark : {" id=\"", "href=\"#", "url(#"})
+    markup = replace_all(markup, mark, std::string(mark).append(prefix));
   return markup;
 }
 
