@@ -1,0 +1,69 @@
+// Puts the browser's side of the host together, and steps the game. brimwald.js and contents.js come from the build.
+
+import instantiate from './brimwald.js';
+import {clips, included, sizes} from './contents.js';
+import {Controls} from './controls.js';
+import {Downloads} from './downloads.js';
+import {Haptics} from './haptics.js';
+import {Links} from './links.js';
+import {Loader} from './loader.js';
+import {Mixer} from './mixer.js';
+import {Painter} from './painter.js';
+import {Sheets} from './sheets.js';
+import * as storage from './storage.js';
+import {nextEvent, now, sleep} from './time.js';
+
+const PROGRAM = 'brimwald.wasm';
+
+/** Plays the game to its end. `show` covers it with a section of the page, or with none. */
+export async function run(show) {
+  const downloads = new Downloads(sizes);
+  const mixer = new Mixer(clips, downloads);
+  const loader = new Loader(downloads, show, () => mixer.setPaused(isStill()));
+  const isStill = () => document.hidden || loader.covering;
+  document.addEventListener('visibilitychange', () => mixer.setPaused(isStill()));
+
+  await loader.require([PROGRAM]);
+  const program = await instantiate({wasmBinary: await (await downloads.get(PROGRAM)).arrayBuffer()});
+  const device = {mixer, storage, included, haptics: new Haptics(), links: new Links(), ended: false};
+  const stage = program.start(device);
+
+  const view = {width: program.viewWidth, height: program.viewHeight};
+  const canvas = document.querySelector('canvas');
+  const sheets = new Sheets(downloads);
+  const painter = new Painter(canvas, view, sheets);
+  const controls = new Controls(canvas, view, stage, program.Key);
+  let screenOnShow = null;
+
+  async function showStep() {
+    const drawn = stage.drawnSheets();
+    const needed = [...drawn, ...stage.wantedSheets()];
+    if (stage.screenCount() !== screenOnShow) {
+      controls.enabled = false; // A tap on the old picture is not meant for the new screen.
+      sheets.keepOnly(needed);
+      mixer.dropIdleClips();
+    }
+    await loader.require(needed);
+    await sheets.load(drawn, needed);
+    stage.paint(painter);
+    loader.uncover();
+    controls.enabled = true;
+    if (screenOnShow === null) downloads.fetchTheRest();
+    screenOnShow = stage.screenCount();
+  }
+
+  try {
+    for (;;) {
+      await sleep(stage.timeToWait(now()));
+      while (document.hidden) await nextEvent(document, 'visibilitychange');
+      if (!stage.step(now())) continue;
+      if (device.ended) break;
+      await showStep();
+    }
+  } finally {
+    mixer.stopAll();
+    downloads.stop();
+    sheets.keepOnly([]);
+  }
+  show('closed');
+}

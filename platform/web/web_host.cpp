@@ -1,0 +1,63 @@
+#include "platform/web/web_host.h"
+
+#include <random>
+
+namespace brimwald {
+namespace {
+
+using emscripten::val;
+
+std::string text_of(Clip clip) { return std::string(name_of(clip)); }
+
+}  // namespace
+
+void WebHost::play(Clip clip, int priority, Repeat repeat) {
+  device_["mixer"].call<void>("play", text_of(clip), priority, repeat == Repeat::Loop);
+}
+
+void WebHost::stop(Clip clip) { device_["mixer"].call<void>("stop", text_of(clip)); }
+
+void WebHost::stop_all_clips() { device_["mixer"].call<void>("stopAll"); }
+
+bool WebHost::is_playing(Clip clip) const { return device_["mixer"].call<bool>("isPlaying", text_of(clip)); }
+
+void WebHost::set_volume(Clip clip, double volume) { device_["mixer"].call<void>("setVolume", text_of(clip), volume); }
+
+void WebHost::haptic(int effect) { device_["haptics"].call<void>("play", effect); }
+
+std::optional<std::string> WebHost::read_included(std::string_view name) {
+  const val text = device_["included"][std::string(name)];
+  return text.isString() ? std::optional(text.as<std::string>()) : std::nullopt;
+}
+
+StoredFile WebHost::read_progress() {
+  const val text = device_["storage"].call<val>("read");
+  if (text.isString()) return {StoredFile::Status::Read, text.as<std::string>()};
+  return {text.isNull() ? StoredFile::Status::Missing : StoredFile::Status::Unreadable};
+}
+
+bool WebHost::write_progress(std::string_view text) {
+  return device_["storage"].call<bool>("write", std::string(text));
+}
+
+void WebHost::open_link(const Link& link) {
+  device_["links"].call<void>("open", link.address, link.target, link.features);
+}
+
+Shared WebHost::share_link(const std::string& address) {
+  const val links = device_["links"];
+  const bool has_sheet = links["hasShareSheet"].as<bool>();
+  links.call<void>(has_sheet ? "share" : "copy", address);
+  return has_sheet ? Shared::OnSheet : Shared::OnClipboard;
+}
+
+std::uint64_t WebHost::seed() {
+  std::random_device device;
+  return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+void WebHost::log(std::string_view line) { val::global("console").call<void>("log", std::string(line)); }
+
+void WebHost::end_application() { device_.set("ended", true); }
+
+}  // namespace brimwald

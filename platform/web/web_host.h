@@ -1,0 +1,35 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <utility>
+
+#include "platform/host.h"
+
+namespace brimwald {
+
+/// The game in a browser. Every request goes on to the page's `device`, which page/main.js puts together.
+class WebHost final : public Host {
+ public:
+  explicit WebHost(emscripten::val device) : device_(std::move(device)) {}
+
+  void play(Clip clip, int priority, Repeat repeat) override;
+  void stop(Clip clip) override;
+  void stop_all_clips() override;
+  bool is_playing(Clip clip) const override;
+  void set_volume(Clip clip, double volume) override;
+  void haptic(int effect) override;
+  std::optional<std::string> read_included(std::string_view name) override;
+  StoredFile read_progress() override;
+  bool write_progress(std::string_view text) override;
+  void open_link(const Link& link) override;
+  Shared share_link(const std::string& address) override;
+  std::uint64_t seed() override;
+  void log(std::string_view line) override;
+  void end_application() override;
+
+ private:
+  emscripten::val device_;
+};
+
+}  // namespace brimwald
