@@ -7,6 +7,7 @@ is_there() {
     library) pkg-config --exists "$2" ;;
     font) fc-list -q "$2" ;;
     soundfont) [ -e "/usr/share/sounds/sf3/$2" ] || [ -e "/usr/share/soundfonts/$2" ] ;;
+    soxformat) grep -qw "$2" <<<"$(sox -h | grep FORMATS)" ;;
     file) [ -e "$2" ] ;;
   esac >/dev/null 2>&1
 }

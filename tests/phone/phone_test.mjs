@@ -1,0 +1,246 @@
+// Run from the build folder; `ctest --preset release -L phone` does.
+
+import assert from 'node:assert/strict';
+import {once} from 'node:events';
+import fs from 'node:fs';
+import http from 'node:http';
+import test from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
+import {createServer} from '../../tools/web/server.mjs';
+import {DESKTOP, LANDSCAPE, Phone, SITE, UPRIGHT} from './phone.mjs';
+
+const ANYWHERE = null;
+const TO_THE_MENU = [
+  ['rm_idioma', 'obj_btn_eng'],
+  ['rm_intro', ANYWHERE],
+  ['rm_inicio', ANYWHERE],
+  ['rm_primera_vez', 'obj_btn_skip'],
+  ['rm_menu_principal'],
+];
+const TO_THE_START = [
+  ['rm_menu_principal', 'obj_btn_unjugador'],
+  ['rm_dificultad', 'obj_btn_facil'],
+  ['rm_selec_personaje', 'obj_btn_oque', 'obj_pers_ok'],
+  ['rm_selec_pista', 'obj_btn_pista1', 'obj_bg_ok'],
+  ['rm_explicacion'],
+];
+const RUN = 'obj_boton_correrI';
+const JUMP = 'obj_btn_salto';
+
+const records = (page) => page.evaluate(() => localStorage.getItem('Brimwald/records.ini'));
+const canvasPicture = (page) => page.evaluate(() => document.querySelector('canvas').toDataURL());
+
+async function openMenu(phone) {
+  await phone.open();
+  await phone.follow(TO_THE_MENU);
+}
+
+async function startRace(phone) {
+  await phone.follow(TO_THE_START);
+  await phone.tap(ANYWHERE);
+  await phone.reach('rm_pista', ['spr_cuadro_carrera', 'spr_btn_correr']);
+}
+
+/** From the main menu and back. */
+async function lookAtStatistics(phone) {
+  await phone.follow([['rm_menu_principal', 'obj_btn_estadisticas'], ['rm_estadisticas']]);
+  const picture = await canvasPicture(phone.page);
+  await phone.follow([['rm_estadisticas', 'obj_btn_atras'], ['rm_menu_principal']]);
+  return picture;
+}
+
+test('two thumbs win a single race, and the record outlasts a reload', () => Phone.with(LANDSCAPE, async (phone, page) => {
+  await openMenu(phone);
+  await phone.screenshot('menu');
+  const withoutRecord = await lookAtStatistics(phone);
+  await startRace(phone);
+
+  // The jump button buzzes in every step while it is held, and the run button plays a stride at every tap.
+  const tally = () => page.evaluate(() => ({sounds: seen.sounds.length, buzzes: seen.vibrations.length}));
+  await phone.press(1, JUMP);
+  for (let taps = 0; taps < 5; ++taps) {
+    const before = await tally();
+    await phone.tap(RUN);
+    await page.waitForFunction(({sounds}) => seen.sounds.slice(sounds).some((s) => s.buffer.duration < 0.2), before);
+    await page.waitForFunction((buzzes) => seen.vibrations.length > buzzes + 1, (await tally()).buzzes);
+  }
+  await phone.screenshot('race');
+  await phone.lift(1);
+
+  // With a tap in every step the easy rivals stand no chance, cacti or not.
+  const deadline = Date.now() + 120000;
+  while ((await phone.shown()).includes('spr_btn_correr') && Date.now() < deadline) {
+    await phone.tap(RUN);
+    await sleep(20);
+  }
+  await phone.reach('rm_resultados', ['spr_oquessa_win']);
+  await phone.screenshot('results');
+  assert.match(await records(page), /d_facil="?[1-9]\d+/);
+  const held = await page.evaluate(() => seen.held);
+  assert.ok(!held.includes('spr_oquessa_run'), `the race's pictures are still in memory: ${held}`);
+
+  await openMenu(phone);
+  assert.ok(await lookAtStatistics(phone) !== withoutRecord, 'the statistics do not show the record');
+}));
+
+test('the language screen takes at most 1.5 MB, and the rest follows unasked', (t) => Phone.with(LANDSCAPE, async (phone, page) => {
+  await phone.open();
+  await phone.reach('rm_idioma');
+  const shownAt = await page.evaluate(() => seen.firstFrameAt);
+  const bytes = phone.requests.filter(({at}) => at < shownAt)
+      .reduce((sum, {file}) => sum + fs.statSync(SITE + file).size, 0);
+  t.diagnostic(`${bytes} bytes before the language screen`);
+  assert.ok(bytes <= 1.5e6, `${bytes} bytes`);
+
+  const all = fs.readdirSync('assets/pictures').length + fs.readdirSync('assets/clips').length;
+  const fetched = () => new Set(phone.requests.map(({file}) => file).filter((file) => /webp|mp3/.test(file))).size;
+  for (let waits = 0; fetched() < all && waits < 600; ++waits) await sleep(100);
+  assert.equal(fetched(), all);
+}));
+
+test('the picture fills the screen in the device\'s pixels, held either way', () => Phone.with(UPRIGHT, async (phone, page) => {
+  const layout = () => page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    const {x, y, width, height} = canvas.getBoundingClientRect();
+    return [x, y, width, height, canvas.width, canvas.height];
+  });
+  await openMenu(phone);
+  await phone.screenshot('upright');
+  assert.deepEqual(await layout(), [0, 305, 390, 234, 1170, 702]);
+
+  await page.setViewportSize(LANDSCAPE.viewport);
+  await phone.letStepsPass(2);
+  assert.deepEqual(await layout(), [97, 0, 650, 390, 1950, 1170]);
+
+  // This button acts on a release, which a cancelled touch is not.
+  await phone.press(0, 'obj_btn_unjugador');
+  await phone.letStepsPass(2);
+  await phone.cancelTouches();
+  await phone.letStepsPass(3);
+  await phone.follow([['rm_menu_principal', 'obj_btn_unjugador'], ['rm_dificultad']]);
+}));
+
+test('a failed download is retried, then shown, and holds up the race', () => Phone.with(LANDSCAPE, async (phone, page) => {
+  const message = page.getByText('could not be downloaded');
+  const retry = () => page.getByRole('button', {name: 'Try again'}).tap();
+
+  await page.route('**/mixer.js', (route) => route.abort());
+  await phone.open();
+  await message.waitFor();
+  await phone.screenshot('failed');
+  await page.unroute('**/mixer.js');
+
+  await page.route('**/*.wasm', (route) => route.abort(), {times: 1});
+  await page.route('**/spr_idioma.*', (route) => route.fulfill({body: 'Log in to this network'}), {times: 1});
+  await page.route('**/spr_meta.*', (route) => route.abort());
+  await page.route('**/sn_menus.*', (route) => route.abort());
+  await retry();
+  await phone.follow([...TO_THE_MENU, ...TO_THE_START]);
+
+  // The finish line is the last picture that a race shows.
+  await phone.tap(ANYWHERE);
+  await page.locator('#waiting progress').waitFor();
+  await phone.screenshot('waiting');
+  await message.waitFor();
+  assert.ok(!(await phone.shown()).includes('spr_321'), 'the countdown has begun');
+  await page.unroute('**/spr_meta.*');
+  await retry();
+  await phone.reach('rm_pista', ['spr_321_controles']);
+  assert.equal(await message.isVisible(), false);
+}));
+
+for (const [trouble, method, logged] of [['refused', 'getItem', 'not be read'], ['full', 'setItem', 'not be created']]) {
+  test(`the game goes on when storage is ${trouble}`, () => Phone.with(LANDSCAPE, async (phone, page) => {
+    await page.addInitScript((name) => Storage.prototype[name] = () => {
+      throw new DOMException('no');
+    }, method);
+    await openMenu(phone);
+    assert.ok(phone.log.some((line) => line.includes(logged)), phone.log.join('\n'));
+    assert.equal(await page.evaluate(() => localStorage.length), 0);
+  }));
+}
+
+test('music loops without a gap, and stands still with the game while the page is hidden', () => Phone.with(LANDSCAPE, async (phone, page) => {
+  const setHidden = (hidden) => page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', {value, configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await openMenu(phone);
+  const music = await page.waitForFunction(() => seen.sounds.find((source) => source.loop));
+
+  // What follows the loop's end in the file is the same as what follows its start, but for the encoder's noise.
+  const mismatch = await music.evaluate(({buffer, loopStart, loopEnd}) => {
+    const [start, end] = [loopStart, loopEnd].map((at) => Math.round(at * buffer.sampleRate))
+        .map((first) => buffer.getChannelData(0).slice(first, first + 4000));
+    return Math.hypot(...start.map((sample, i) => sample - end[i])) / Math.hypot(...start);
+  });
+  assert.ok(mismatch < 0.3, `the seam is off by ${mismatch}`);
+
+  const progress = () => music.evaluate(({context}) => ({frames: seen.frames, sound: context.currentTime}));
+  await setHidden(true);
+  await page.waitForFunction(({context}) => context.state === 'suspended', music);
+  await sleep(300);
+  const before = await progress();
+  await sleep(2000);
+  assert.deepEqual(await progress(), before);
+
+  await setHidden(false);
+  const shownAt = Date.now();
+  await phone.letStepsPass(12);
+  assert.ok(Date.now() - shownAt > 800, 'the game rushes to catch up');
+  assert.ok((await progress()).sound > before.sound, 'the music has not come back');
+}));
+
+test('sharing and links wait for the finger to lift, and the exit closes the game', () => Phone.with(LANDSCAPE, async (phone, page) => {
+  await page.addInitScript(() => {
+    window.calls = [];
+    navigator.share = async ({url}) => calls.push([url, event?.type]);
+    window.open = (url, target) => calls.push([target, event?.type]) && null; // As a pop-up blocker does.
+  });
+  const slowTap = async (kind) => {
+    await phone.press(0, kind);
+    await phone.letStepsPass(3);
+    await phone.lift(0);
+    return (await page.waitForFunction(() => calls.pop())).jsonValue();
+  };
+  await openMenu(phone);
+  assert.match((await slowTap('obj_btn_compartir')).join(' '), /^http\S+ touchend$/);
+
+  await phone.follow([['rm_menu_principal', 'obj_btn_mas'], ['rm_mas']]);
+  assert.deepEqual(await slowTap('obj_btn_valora'), ['_blank', 'touchend']);
+  await page.getByRole('button', {name: 'Open the link'}).tap();
+  assert.deepEqual(await page.evaluate(() => calls), [['_blank', 'click']]);
+
+  await phone.follow([['rm_mas', 'obj_btn_atras'], ['rm_menu_principal']]);
+  await phone.tap('obj_btn_salir');
+  await page.getByText('Thanks for playing').waitFor();
+  await phone.screenshot('closed');
+}));
+
+test('a mouse plays it, and without a share sheet the link is copied', () => Phone.with(DESKTOP, async (phone, page) => {
+  // As on a page without HTTPS, which is what a phone in the same network gets.
+  await page.addInitScript(() => {
+    delete Navigator.prototype.share;
+    delete Navigator.prototype.clipboard;
+    addEventListener('copy', ({target}) => window.copied = target.value.slice(target.selectionStart, target.selectionEnd));
+  });
+  phone.tap = async (kind) => page.mouse.click(...Object.values(await phone.placeOf(kind)));
+  await openMenu(phone);
+  await phone.tap('obj_btn_compartir');
+  await phone.reach('rm_menu_principal', ['spr_aviso']);
+  assert.match(await page.evaluate(() => window.copied), /^http/);
+}));
+
+test('the server gives out its folder and nothing else', async (t) => {
+  const server = createServer(SITE).listen(0, '127.0.0.1');
+  t.after(() => server.close());
+  await once(server, 'listening');
+  const status = async (path) => {
+    const [response] = await once(http.get({host: '127.0.0.1', port: server.address().port, path, agent: false}), 'response');
+    return response.resume().statusCode;
+  };
+  assert.equal(await status('/?from=home'), 200);
+  for (const path of ['/../CMakeCache.txt', '/%2e%2e/CMakeCache.txt', '/..%2fCMakeCache.txt', '//etc/passwd', '/%', '/%00']) {
+    assert.equal(await status(path), 404, path);
+  }
+});
