@@ -28,6 +28,9 @@ void paint_quad(const val& painter, const Quad& quad, const Look& look) {
 
 }  // namespace
 
+// Not in the header, or nothing would make the linker take this file and the bindings at its end.
+Stage::Stage(Runtime& runtime) : runtime_(runtime) {}
+
 bool Stage::step(double now) {
   if (!clock_.take_step(now)) return false;
   runtime_.step();

@@ -10,7 +10,7 @@ namespace brimwald {
 /// The running game as the page's scripts see it. Times are in seconds and positions in view pixels.
 class Stage {
  public:
-  explicit Stage(Runtime& runtime) : runtime_(runtime) {}
+  explicit Stage(Runtime& runtime);
 
   void press(int contact, double x, double y) { runtime_.input().press(contact, {x, y}); }
   void move(int contact, double x, double y) { runtime_.input().move(contact, {x, y}); }

@@ -131,7 +131,10 @@ export class Phone {
   async #connect(context, port) {
     this.address = `http://127.0.0.1:${port}${MOUNT}/`;
     this.page = await context.newPage();
-    this.page.on('pageerror', (error) => this.#errors.push(error.stack ?? error));
+    this.page.on('pageerror', (error) => {
+      this.#errors.push(error.stack || error.message);
+      this.page.close();
+    });
     this.page.on('console', (message) => this.log.push(message.text()));
     await this.page.addInitScript(observe, pictures);
     const devtools = await context.newCDPSession(this.page);
