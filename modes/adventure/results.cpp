@@ -49,9 +49,9 @@ class obj_av_continue final : public LostScreen {
 
   void on_draw(Canvas& canvas) override {
     LostScreen::on_draw(canvas);
-    canvas.picture(Picture::spr_av_vidas, 0, 500, 368);
-    canvas.text(640, 386, global().by_language("Lives: ", "Oportunidades: ") + std::to_string(global().av_vidas),
-                {font_01, kWhite, Align::Centre});
+    canvas.picture(Picture::spr_av_vidas, 0, 323, 410);
+    canvas.text(350, 400, global().by_language("Lives: ", "Oportunidades: ") + std::to_string(global().av_vidas),
+                {font_01, kWhite});
   }
 
  private:

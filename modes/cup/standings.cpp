@@ -100,8 +100,8 @@ class obj_cp_ver_puntos final : public Instance {
                               g.by_language(" of ", " de ") + std::to_string(kRounds);
     canvas.text(618, 104, cup.name(g), {font_02, kYellow, Align::Centre});
     canvas.text(618, 140, round, {font_01, kWhite, Align::Centre});
-    canvas.picture(Picture::spr_trofeos, cup.entry() + kCups * static_cast<int>(Medal::Gold), 708, 76,
-                   {.xscale = 0.8, .yscale = 0.8});
+    canvas.picture(Picture::spr_trofeos, cup.entry() + kCups * static_cast<int>(Medal::Gold), 714, 92,
+                   {.xscale = 0.6, .yscale = 0.6});
   }
 
   void draw_column(Canvas& canvas, double left, const CupColumn& column) const {
