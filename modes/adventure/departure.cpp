@@ -1,5 +1,6 @@
 // The two screens that come before the first level: the story, and the choice of a racer.
 
+#include "modes/adventure/levels.h"
 #include "modes/adventure/screens.h"
 #include "platform/runtime/widgets.h"
 #include "race/roster.h"
@@ -58,8 +59,8 @@ void rm_selec_pers_av(Runtime& runtime) {
   runtime.layers[3].picture = Picture::spr_av_partida;
   runtime.spawn<obj_iniciar_av>(0, 0);
   runtime.spawn<Prop>(170, 8, "obj_av_titulo", Picture::spr_av_titulo, runtime.global().by_language(0, 1));
-  runtime.spawn<Traveller>(62, 120, "obj_av_oquessa", 7, 1);
-  runtime.spawn<Traveller>(488, 120, "obj_av_kelvar", 8, 0);
+  runtime.spawn<Traveller>(62, 120, "obj_av_oquessa", kOquessa, 1);
+  runtime.spawn<Traveller>(488, 120, "obj_av_kelvar", kKelvaro, 0);
 }
 
 }  // namespace brimwald

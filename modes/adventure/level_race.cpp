@@ -1,4 +1,7 @@
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "modes/adventure/levels.h"
 #include "modes/adventure/screens.h"
@@ -64,7 +67,7 @@ void rm_pista_aventura(Runtime& runtime) {
   const int number = runtime.global().av_nivel;
   if (const Level* level = find_level(number)) {
     plan.scenery = land_of_level(number);
-    if (level->has_boss() && number != kLevels) plan.music = Clip::sn_guerra;
+    if (level->has_boss() && number != kLevels) plan.music = Clip::sn_guerra;  // The final keeps its land's music.
     plan.race = Race{.rules = {.kind = std::string(level->kind),
                                .rivals = line_up(*level),
                                .parked_refill = level->parked_refill,

@@ -9,11 +9,14 @@ namespace brimwald {
 namespace {
 
 constexpr int kLevelsPerWorld = 4;
+constexpr double kHeadStart = 280;
 
+/// Of each world, and last of the final.
 constexpr std::array kLands = {Scenery::China, Scenery::Spain,  Scenery::India,
                                Scenery::Japan, Scenery::Canada, Scenery::NordicCoast,
                                Scenery::Usa,   Scenery::Egypt,  Scenery::Tenochtitlan};
 
+// A rival is a character number and its refill; one without a refill has a single jump in it.
 // At top speed it takes about 900 px to regain the energy for a safe jump, so cacti any closer are a trap. Rivals
 // refill more slowly and trip over a tight row too: try a change with build/balance.
 const std::array<Level, kLevels>& levels() {
@@ -109,7 +112,7 @@ const std::array<Level, kLevels>& levels() {
       {.kind = "obj_av_31_control",
        .rivals = {{15, kRefillSlow}, {11, kRefillSlow}, {3, kRefillSlow}, {8}, {7}, {6}, {9}}, .push_bound = 5.8,
        .cacti = {900, 1900, 2900, 3800, 4700, 5700, 6600, 7500, 8400, 9300, 10200}},
-      {.kind = "obj_av_32_control", .rivals = {{13, kRefillFast, 500}}, .push_bound = 5.8,
+      {.kind = "obj_av_32_control", .rivals = {{13, kRefillFast, kStartX + kHeadStart}}, .push_bound = 5.8,
        .grants = {{.first = 60, .period = 80, .ahead = Cactus, .otherwise = BlueMissile}},
        .cacti = {900, 2100, 3100, 4000, 4900, 5800, 6800, 7700, 8600, 9500}},
 

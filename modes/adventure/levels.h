@@ -10,18 +10,22 @@ namespace brimwald {
 
 constexpr int kLevels = 33;
 
+/// The character numbers of the two racers who go on the adventure.
+constexpr int kOquessa = 7;
+constexpr int kKelvaro = 8;
+
 struct Level {
   std::string_view kind;      ///< Of its race controller.
   std::vector<Rival> rivals;  ///< Their lanes follow from how many they are.
   double push_bound = 0;      ///< Of every rival.
   std::vector<Grant> grants;
-  std::vector<double> cacti;
+  std::vector<double> cacti;  ///< The x of each.
 
   // What sets a few levels apart.
-  double parked_refill = kRefillNone;
-  bool makes_banner = true;
-  bool free_cactus_hits = false;  ///< They cost no points and do not spoil a perfect race.
-  std::vector<int> card_order;    ///< The characters on the level card, where they are not in slot order.
+  double parked_refill = kRefillNone;  ///< Of the idle slots 2 and 3.
+  bool makes_banner = true;            ///< Its controller puts up a finish banner besides the track's.
+  bool free_cactus_hits = false;       ///< They cost no points and do not spoil a perfect race.
+  std::vector<int> card_order;         ///< The characters on the level card, where they are not in slot order.
 
   bool has_boss() const { return !grants.empty(); }
 };

@@ -1,5 +1,6 @@
 // What follows a race: a level won, a level lost, and the end of the run.
 
+#include <optional>
 #include <string>
 
 #include "modes/adventure/levels.h"
@@ -26,7 +27,11 @@ class obj_av_resultados final : public WonScreen {
   void on_draw(Canvas& canvas) override {
     constexpr double kLeft = 548;
     const Global& g = global();
-    draw_winner(canvas);
+    if (g.w_personaje == kOquessa || g.w_personaje == kKelvaro) {
+      draw_winner(canvas);
+    } else {
+      draw_between_bars(canvas, std::nullopt);
+    }
     canvas.picture(Picture::spr_base_resultados, 0, 0, 0);
     canvas.text(520, 100, g.by_language("Results", "Resultados"), {font_02, kWhite});
     canvas.text(kLeft, 168, g.by_language("Time: ", "Tiempo: ") + RaceTime::on_clock(g).text(), {font_01, kWhite});

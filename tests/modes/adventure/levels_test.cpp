@@ -1,6 +1,7 @@
 #include "modes/adventure/levels.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -83,15 +84,21 @@ TEST_F(Levels, OnlySomeSlotsRegainEnergy) {
   }
 }
 
-TEST_F(Levels, TheFinalsSecondGrantReplacesItsFirstBeforeThatIsUsed) {
-  start_level(33);
-  std::vector<int> strikes;
-  for (int step = 1; step < 200; ++step) {
-    body(1).x = body(2).x = body(0).x - 100;  // Kept behind, and away from the ball.
-    run_steps(1);
-    if (host.times_played(Clip::sn_trueno) > static_cast<int>(strikes.size())) strikes.push_back(step);
+// A grant is used 24 steps later. In the final, the one at 70 replaces the one at 60 before that.
+TEST_F(Levels, ABossCloseBehindStrikesLightningOnItsLevelsTimers) {
+  const std::map<int, std::vector<int>> grants = {
+      {1, {}}, {4, {60, 120}}, {8, {80, 140}}, {24, {60, 130}}, {33, {70, 130, 160}}};
+  for (const auto& [level, expected] : grants) {
+    start_level(level);
+    std::vector<int> granted;
+    for (int step = 1; step < 200; ++step) {
+      body(1).x = body(2).x = body(0).x - 100;  // Kept behind, and away from the ball.
+      host.plays.clear();
+      run_steps(1);
+      if (host.times_played(Clip::sn_trueno) > 0) granted.push_back(step - 24);
+    }
+    EXPECT_EQ(granted, expected) << level;
   }
-  EXPECT_THAT(strikes, ElementsAre(70 + 24, 130 + 24, 160 + 24));
 }
 
 TEST_F(Levels, PointsComeFromHitsAndTime) {
@@ -130,19 +137,22 @@ TEST_F(Levels, ADeadHeatIsLostAndEarnsNothing) {
   EXPECT_EQ((std::array{global().av_pc, global().av_bonus, global().av_puntos}), (std::array{80, 0, 300}));
 }
 
-TEST_F(Levels, EveryTrackIsDifferentAndHasABallAndFiveToElevenCacti) {
+TEST_F(Levels, EachTrackIsItsOwnAndTheCactiGrowInNumberFromWorldToWorld) {
   std::set<std::vector<double>> tracks;
+  std::array<std::size_t, 8> cacti_of_world{};
   for (int level = 1; level <= kLevels; ++level) {
     start_level(level);
     EXPECT_EQ(all("obj_power_ball").size(), 1U) << level;
     EXPECT_TRUE(cacti().size() >= 5 && cacti().size() <= 11) << level;
     EXPECT_TRUE(tracks.insert(cacti()).second) << level;
+    if (level < kLevels) cacti_of_world.at((level - 1) / 4) += cacti().size();
   }
+  EXPECT_TRUE(std::is_sorted(cacti_of_world.begin(), cacti_of_world.end()));
 }
 
 // Flat out is the worst case, since it leaves the least time to regain energy.
 TEST_F(Levels, AWellTimedRunnerHasTheEnergyForEveryCactus) {
-  const std::set<int> with_a_trap = {5, 7};
+  const std::set<int> with_a_trap = {5, 7};  // Two cacti only 500 px apart.
   for (int level = 1; level <= kLevels; ++level) {
     if (with_a_trap.contains(level)) continue;
     start_level(level);

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <utility>
 
@@ -9,10 +10,12 @@
 namespace brimwald {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class Adventure : public AdventureTest {
  protected:
@@ -71,7 +74,6 @@ TEST_F(Adventure, AGoodPlayerRunsFromTheMenuToTheCreditsAndEarnsTheTopRank) {
 TEST_F(Adventure, AnIdlePlayerRunsOutOfLivesOnTheFirstLevel) {
   reach_main_menu();
   set_out("obj_av_kelvar");
-  EXPECT_EQ(global().personaje, 8);
   for (int lives = 4; lives >= 0; --lives) {
     ASSERT_THAT(texts(), ElementsAre("Level: 1"));
     tap("obj_av_comenzar");
@@ -104,6 +106,35 @@ TEST_F(Adventure, QuittingAndSettingOutAgainStartsAfresh) {
               ElementsAre(1, 5, 0, 0, 0, 0));
 }
 
+TEST_F(Adventure, ATapOnARacersCardChoosesThatRacer) {
+  struct Card {
+    const char* kind;
+    int frame;
+    int personaje;
+  };
+  for (const Card& card : {Card{"obj_av_oquessa", 1, 7}, Card{"obj_av_kelvar", 0, 8}}) {
+    open(Screen::rm_selec_pers_av);
+    EXPECT_EQ(find(card.kind).frame, card.frame);
+    tap(card.kind);
+    EXPECT_EQ(global().personaje, card.personaje);
+  }
+  EXPECT_EQ(host.times_played(Clip::sn_seleccion), 2);
+}
+
+TEST_F(Adventure, TheCardSpeaksThePlayersLanguage) {
+  const auto frames_of_banner_start_and_quit = [&] {
+    return std::array{drawn(Picture::spr_boss).at(0).frame, find("obj_av_comenzar").frame,
+                      find("obj_av_abandonar").frame};
+  };
+  global().av_nivel = 4;
+  open(Screen::rm_av_titulos);
+  EXPECT_THAT(frames_of_banner_start_and_quit(), ElementsAre(0, 2, 3));
+  global().idioma = Language::Spanish;
+  open(Screen::rm_av_titulos);
+  EXPECT_THAT(frames_of_banner_start_and_quit(), ElementsAre(1, 0, 1));
+  EXPECT_THAT(texts(), ElementsAre("Nivel: 4"));
+}
+
 TEST_F(Adventure, TheCardShowsTheRivalsAndWarnsOfABoss) {
   const std::map<int, Portraits> cards = {
       {4, {{16, 0}}},
@@ -129,7 +160,7 @@ TEST_F(Adventure, TheCardShowsTheRivalsAndWarnsOfABoss) {
 TEST_F(Adventure, ALevelPastTheLastLeadsBackToTheMenu) {
   global().av_nivel = kLevels;
   open(Screen::rm_av_titulos);
-  press_key(Key::Up);
+  for (const Key key : {Key::Left, Key::Up, Key::Right, Key::Down}) press_key(key);
   EXPECT_THAT(texts(), ElementsAre("Level: 34"));
   EXPECT_TRUE(portraits().empty());
   tap("obj_av_comenzar");
@@ -150,9 +181,48 @@ TEST_F(Adventure, TheWonScreenTellsTheLevelsPoints) {
   expect_texts_fit();
 }
 
+TEST_F(Adventure, OnlyTheTwoTravellersHaveAVictoryPictureAndNeitherSpeaks) {
+  global().w_personaje = 1;
+  open(Screen::rm_av_resultados);
+  EXPECT_TRUE(drawn(Picture::spr_yaxt_win).empty());
+  global().w_personaje = 8;
+  open(Screen::rm_av_resultados);
+  EXPECT_EQ(drawn(Picture::spr_kel_win).size(), 1U);
+  EXPECT_THAT(host.playing, ElementsAre(Clip::sn_victory));
+  run_steps(36);
+  EXPECT_THAT(host.plays.back().clip, AnyOf(Clip::sn_f_welldone, Clip::sn_f_youwin));
+}
+
+TEST_F(Adventure, ALossBringsTearsALaughThatATapCutsShortAndThenComfort) {
+  global().idioma = Language::Spanish;
+  global().av_vidas = 3;
+  start_level(1);
+  cross_line({1});
+  EXPECT_THAT(texts(), ElementsAre("Oportunidades: 2"));
+  EXPECT_THAT(host.playing, UnorderedElementsAre(Clip::sn_f_jajaja, Clip::sn_derrota));
+  EXPECT_EQ(drawn(Picture::spr_tavi_triste).at(0).frame, 0);
+  tap_anywhere();
+  EXPECT_THAT(host.playing, ElementsAre(Clip::sn_derrota));
+  EXPECT_EQ(drawn(Picture::spr_tavi_triste).at(0).frame, 1);
+  run_steps(35);
+  EXPECT_THAT(host.plays.back().clip, AnyOf(Clip::sn_f_intentadenuevo, Clip::sn_f_puedeshacerlomejor));
+}
+
+TEST_F(Adventure, TheFinalScreenAddsUpTheRunAndTellsOfARecordEvenWithoutAFile) {
+  host.progress = {};
+  global().idioma = Language::Spanish;
+  global().av_oportunidades = 12;
+  end_run(4310, 26);
+  EXPECT_THAT(texts(), ElementsAre("Resultados:", "Puntos conseguidos:", "4310 pts.", "Oportunidades utilizadas:", "12",
+                                   "Bonus:", "2600 pts.", "Puntuacion total:", "6910 pts.", "Nuevo Record: 6910 pts."));
+  EXPECT_THAT(host.playing, ElementsAre(Clip::sn_f_aventura));
+  EXPECT_EQ(global().d_pts_av, 0);
+}
+
 TEST_F(Adventure, EachBetterScoreIsSavedWithItsRankBeforeTheMessageIsClosed) {
   load_records(host, global());
-  const std::map<int, int> ranks = {{1999, 0}, {2000, 1}, {3999, 1}, {4000, 2}, {5000, 3}, {5999, 3}, {6000, 4}};
+  const std::map<int, int> ranks = {{1999, 0}, {2000, 1}, {3999, 1}, {4000, 2},
+                                    {4999, 2}, {5000, 3}, {5999, 3}, {6000, 4}};
   for (const auto& [score, rank] : ranks) {
     end_run(score - 300, 3);
     EXPECT_THAT(texts(), Contains("Nuevo Record: " + std::to_string(score) + " pts."));
@@ -163,9 +233,12 @@ TEST_F(Adventure, EachBetterScoreIsSavedWithItsRankBeforeTheMessageIsClosed) {
     EXPECT_EQ(global().d_ranking, rank);
   }
   global().idioma = Language::Spanish;
-  end_run(5700, 3);
-  EXPECT_THAT(texts(), Not(Contains(HasSubstr("Record")))) << "an equal score is no record";
-  expect_texts_fit();
+  for (const int no_better : {6000, 1000}) {
+    end_run(no_better - 300, 3);
+    EXPECT_THAT(texts(), Not(Contains(HasSubstr("Record")))) << no_better;
+    EXPECT_EQ(global().d_pts_av, 6000);
+    expect_texts_fit();
+  }
 }
 
 }  // namespace
