@@ -11,7 +11,7 @@
 namespace brimwald {
 namespace {
 
-/// By entry of `copas_logradas`.
+/// By entry of `copas_logradas`, from the easiest cup to the hardest.
 constexpr std::array<const char*, kCups> kTrophies = {"obj_carrillera_est", "obj_sombrero_est", "obj_panuelo_est",
                                                       "obj_estandarte_est", "obj_aguila_est",   "obj_penacho_est"};
 
@@ -25,8 +25,7 @@ class obj_estadisticas final : public Instance {
     show(Picture::spr_selec_copa_char, global().by_language(4, 5));
     for (int entry = 0; entry < kCups; ++entry) {
       const int medal = static_cast<int>(medal_of(global().copas_logradas.at(entry)));
-      // The entries count the cups backwards, and the first cup stands on the left.
-      spawn<Prop>(672 - 104 * entry, 90, kTrophies.at(entry), Picture::spr_trofeos, entry + kCups * medal);
+      spawn<Prop>(152 + 104 * entry, 90, kTrophies.at(entry), Picture::spr_trofeos, entry + kCups * medal);
     }
   }
 
