@@ -20,6 +20,14 @@ constexpr std::string_view CMD_TEXTQUESTION = "Q";
 constexpr std::string_view CMD_TEXTQUESTIONTEXT = "QT";
 constexpr std::string_view CMD_TEXTQUESTIONPOINTER = "QP";
 
+constexpr std::string_view CMD_TEXTSPEED_NORMAL = "N";
+constexpr std::string_view CMD_TEXTSPEED_SLOW = "S";
+constexpr std::string_view CMD_TEXTSPEED_SLOWER = "R";
+constexpr std::string_view CMD_TEXTVOICE_NULL = "0";
+constexpr std::string_view CMD_TEXTVOICE_LOW = "L";
+constexpr std::string_view CMD_TEXTVOICE_MED = "M";
+constexpr std::string_view CMD_TEXTVOICE_HIGH = "H";
+constexpr std::string_view CMD_TEXTVOICE_THOUGHT = "T";
 constexpr std::string_view CMD_TEXTEFFECT_SFX = "0";
 constexpr std::string_view CMD_TEXTEFFECT_SFX_SHOCK = "0";
 constexpr std::string_view CMD_TEXTCOLOR_CLEAR = "C";
@@ -32,15 +40,25 @@ constexpr int kLongestPause = 60 * kStepsPerSecond;
 template <class Value, std::size_t kCount>
 using Words = std::array<std::pair<std::string_view, Value>, kCount>;
 
-constexpr Words<int, 3> kSpeeds = {{{"N", 1}, {"S", 4}, {"R", 12}}};
+/// In steps for each character.
+constexpr Words<int, 3> kSpeeds = {{{CMD_TEXTSPEED_NORMAL, 1}, {CMD_TEXTSPEED_SLOW, 4}, {CMD_TEXTSPEED_SLOWER, 12}}};
 constexpr Words<std::optional<Clip>, 5> kVoices = {{
-    {"0", std::nullopt},
-    {"L", Clip::snd_voicelow},
-    {"M", Clip::snd_voicemed},
-    {"H", Clip::snd_voicehigh},
-    {"T", Clip::snd_voicelow},  // A thought.
+    {CMD_TEXTVOICE_NULL, std::nullopt},
+    {CMD_TEXTVOICE_LOW, Clip::snd_voicelow},
+    {CMD_TEXTVOICE_MED, Clip::snd_voicemed},
+    {CMD_TEXTVOICE_HIGH, Clip::snd_voicehigh},
+    {CMD_TEXTVOICE_THOUGHT, Clip::snd_voicelow},
 }};
-constexpr std::array<Color, 6> kColors = {{kBlack, kRed, {0, 102, 0}, kBlue, {102, 102, 102}, {255, 153, 0}}};
+
+constexpr Color kDarkGreen{0, 102, 0};
+constexpr Color kGrey{102, 102, 102};
+constexpr Color kOrange{255, 153, 0};
+constexpr std::array kColors = {kBlack, kRed, kDarkGreen, kBlue, kGrey, kOrange};
+
+Color textbox_color_get(const Command& command) {
+  const auto index = command.index(0, kColors.size());
+  return index ? kColors[*index] : kWhite;
+}
 
 /// Leaves the setting alone if the word is none of these.
 template <class Value, std::size_t kCount>
@@ -66,10 +84,9 @@ void DialogueState::textbox_cmd_execute(std::string_view text) {
   } else if (type == CMD_TEXTVARIABLE) {
     boxes_[current_text_].edited_text.insert(box_.current_chr, from_utf8(textbox_var_get(first)));
   } else if (type == CMD_TEXTVARIABLESET) {
-    if (first == kVariable) settings_.test_level = command.number(1).value_or(settings_.test_level);
+    if (const auto value = command.number(1)) textbox_var_set(first, *value);
   } else if (type == CMD_TEXTEFFECT) {
-    const bool shock = first == CMD_TEXTEFFECT_SFX && command.word(1) == CMD_TEXTEFFECT_SFX_SHOCK;
-    if (shock) host_.play(Clip::snd_textbox_sfx_shock, 1, Repeat::Once);
+    if (first == CMD_TEXTEFFECT_SFX) textbox_sfx_play(command.word(1));
   } else if (type == CMD_TEXTCOLOR) {
     set_color(command);
   } else if (type == CMD_TEXTNAME) {
@@ -90,14 +107,21 @@ void DialogueState::set_color(const Command& command) {
   if (command.word(0) == CMD_TEXTCOLOR_CLEAR) {
     box_.drawing_color = false;
   } else if (command.number(0) && box_.color_runs.size() < settings_.textbox_maxcolors) {
-    const auto index = command.index(0, kColors.size());
-    box_.color_runs.push_back({.start = box_.current_chr, .color = index ? kColors[*index] : kWhite});
+    box_.color_runs.push_back({.start = box_.current_chr, .color = textbox_color_get(command)});
     box_.drawing_color = true;
   }
 }
 
 std::string DialogueState::textbox_var_get(std::string_view variable) const {
   return variable == kVariable ? std::to_string(std::lround(settings_.test_level)) : "!ERROR!";
+}
+
+void DialogueState::textbox_var_set(std::string_view variable, double value) {
+  if (variable == kVariable) settings_.test_level = value;
+}
+
+void DialogueState::textbox_sfx_play(std::string_view effect) const {
+  if (effect == CMD_TEXTEFFECT_SFX_SHOCK) host_.play(Clip::snd_textbox_sfx_shock, 1, Repeat::Once);
 }
 
 }  // namespace brimwald

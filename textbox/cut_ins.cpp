@@ -13,14 +13,21 @@ constexpr std::string_view CMD_CUTINMOVE = "IM";
 constexpr std::string_view CMD_CUTINANIMATE = "IA";
 constexpr std::string_view CMD_CUTINANIMATESTOP = "IS";
 constexpr std::string_view CMD_CUTINSWAP = "IW";
-constexpr std::string_view kAll = "A";
+
+constexpr std::string_view CMD_CUTINCLEAR_ALL = "A";
+constexpr std::string_view kAllParts = "A";
 constexpr std::string_view kYes = "Y";
 
 constexpr int kOpaque = 10;
 constexpr int kOneFrame = 100;
 
-constexpr CutInPart mouth(Picture sprite, Point offset) { return {sprite, 15, 4, 0, offset}; }
-constexpr CutInPart eyes(Picture sprite, Point offset) { return {sprite, 30, 4, 120, offset}; }
+constexpr CutInPart mouth(Picture sprite, Point offset) {
+  return {.sprite = sprite, .speed = 15, .subimgs = 4, .wait = 0, .offset = offset};
+}
+
+constexpr CutInPart eyes(Picture sprite, Point offset) {
+  return {.sprite = sprite, .speed = 30, .subimgs = 4, .wait = 120, .offset = offset};
+}
 
 /// Tavi calm, angry and leaping.
 constexpr std::array<std::array<CutInPart, 3>, 3> kSets = {{
@@ -36,9 +43,9 @@ constexpr std::array<std::array<CutInPart, 3>, 3> kSets = {{
 }};
 
 /// Gives a cut-in the set and the facing that an [IN] or [IO] names. An unknown set leaves its parts as they are.
-void dress(CutIn& cut_in, const Command& command) {
+void textbox_cutin_sprite_set(CutIn& cut_in, const Command& command) {
   if (const auto set = command.index(1, kSets.size())) cut_in.parts.assign(kSets[*set].begin(), kSets[*set].end());
-  cut_in.facing = command.word(2) == kYes ? -1 : 1;
+  cut_in.facing = command.word(2) == kYes ? CMD_CUTIN_FLIPPED : CMD_CUTIN_UNFLIPPED;
 }
 
 void stop(CutInPart& part) {
@@ -49,7 +56,7 @@ void stop(CutInPart& part) {
 }  // namespace
 
 void CutIns::execute(const Command& command) {
-  if (command.type() == CMD_CUTINCLEAR && command.word(0) == kAll) {
+  if (command.type() == CMD_CUTINCLEAR && command.word(0) == CMD_CUTINCLEAR_ALL) {
     for (CutIn& cut_in : slots_) cut_in.shown = false;
   } else if (const auto slot = command.index(0, slots_.size())) {
     execute_on(*slot, command);
@@ -60,27 +67,30 @@ void CutIns::execute_on(std::size_t slot, const Command& command) {
   CutIn& cut_in = slots_[slot];
   const std::string_view type = command.type();
   const auto part = command.index(1, cut_in.parts.size());
+  const auto x = command.number(3);
 
   if (type == CMD_CUTINCLEAR) {
     cut_in.shown = false;
-  } else if (type == CMD_CUTINNEW && command.number(1) && command.number(3)) {
-    dress(cut_in, command);
+  } else if (type == CMD_CUTINNEW && command.number(1) && x) {
+    textbox_cutin_sprite_set(cut_in, command);
     cut_in.shown = true;
-    cut_in.x = *command.number(3);
+    cut_in.x = *x;
     ++current_cutins_;
   } else if (type == CMD_CUTINOLD && command.number(1)) {
-    dress(cut_in, command);
+    textbox_cutin_sprite_set(cut_in, command);
   } else if (type == CMD_CUTINMOVE) {
     cut_in.x = command.number(1).value_or(cut_in.x);
   } else if (type == CMD_CUTINANIMATE && part) {
+    const bool loop = command.word(2) == kYes;
+    const bool no_wait = command.word(3) == kYes;
     cut_in.parts[*part].anim = true;
-    cut_in.parts[*part].loop = command.word(2) == kYes;
-    if (command.word(2) != kYes && command.word(3) != kYes) awaited_ = {slot, *part};
+    cut_in.parts[*part].loop = loop;
+    if (!loop && !no_wait) awaited_ = {slot, *part};
   } else if (type == CMD_CUTINANIMATESTOP) {
     if (part) stop(cut_in.parts[*part]);
-    if (command.word(1) == kAll) std::for_each(cut_in.parts.begin(), cut_in.parts.end(), stop);
+    if (command.word(1) == kAllParts) std::for_each(cut_in.parts.begin(), cut_in.parts.end(), stop);
   } else if (type == CMD_CUTINSWAP) {
-    if (const auto target = command.index(1, slots_.size())) slots_[*target] = cut_in;
+    if (const auto target = command.index(1, slots_.size())) textbox_cutin_swap(slot, *target);
   }
 }
 
@@ -93,7 +103,8 @@ bool CutIns::step(bool closing) {
       cut_in.alpha = std::min(cut_in.alpha + 1, kOpaque);
       for (CutInPart& part : cut_in.parts) animate(part);
     } else if (cut_in.alpha > 0) {
-      if (--cut_in.alpha == 0 && !closing) {
+      --cut_in.alpha;
+      if (cut_in.alpha == 0 && !closing) {
         --current_cutins_;
       } else {
         fading = true;

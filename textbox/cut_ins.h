@@ -8,6 +8,9 @@
 
 namespace brimwald {
 
+constexpr int CMD_CUTIN_UNFLIPPED = 1;
+constexpr int CMD_CUTIN_FLIPPED = -1;
+
 /// One layer of a cut-in: the body, the mouth or the eyes. Frames are counted in hundredths.
 struct CutInPart {
   std::optional<Picture> sprite;
@@ -25,9 +28,9 @@ struct CutInPart {
 struct CutIn {
   bool shown = false;
   double x = 0;
-  int facing = 1;  ///< -1 mirrors it.
-  int alpha = 0;   ///< In tenths.
-  std::vector<CutInPart> parts{1};
+  int facing = CMD_CUTIN_UNFLIPPED;
+  int alpha = 0;  ///< In tenths.
+  std::vector<CutInPart> parts = {CutInPart{}};
 };
 
 /// The pictures of the speaker that stand on the screen's bottom edge, behind the box.
@@ -50,7 +53,9 @@ class CutIns {
   };
 
   void execute_on(std::size_t slot, const Command& command);
+  void textbox_cutin_swap(std::size_t source, std::size_t target) { slots_[target] = slots_[source]; }
   void animate(CutInPart& part);
+  /// Whether the part is in a single play that `step` moves on. Waiting for any other would never end.
   bool will_end(PartAddress address) const;
   std::size_t slots_in_use() const;
 

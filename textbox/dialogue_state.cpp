@@ -19,6 +19,9 @@ constexpr std::array<Branch, 4> kBranches = {{
     {4, "13textfilemerging_test.txt", 6},
 }};
 
+/// Tells the characters that stay silent even in the slowest typing.
+bool textbox_specialchar_check(char32_t character) { return character == U' '; }
+
 }  // namespace
 
 void DialogueState::textbox_loadbox(std::string_view file_name, int lines_to_skip) {
@@ -36,20 +39,21 @@ void DialogueState::textbox_question_pointer(double branch) {
   }
 }
 
-void DialogueState::next_box() {
-  if (!on_last_box()) start_box(current_text_ + 1);
-}
-
 void DialogueState::start_box(std::size_t index) {
   current_text_ = index;
   box_ = {};
-  // A box without text never gets to run its commands, so these may queue up behind some.
-  for (const PlacedCommand& command : boxes_[index].commands) typing_.commands.push_back(command);
+  textbox_cmd_load(boxes_.at(index));
+}
+
+/// A box without text never gets to run its commands, so the next one's may queue up behind them.
+void DialogueState::textbox_cmd_load(const ScriptBox& box) {
+  typing_.commands.insert(typing_.commands.end(), box.commands.begin(), box.commands.end());
 }
 
 void DialogueState::type_on() {
   if (typing_.pause_time_to > 0) {
-    if (typing_.pause_time_waited++ == typing_.pause_time_to) typing_.pause_time_to = typing_.pause_time_waited = 0;
+    ++typing_.pause_time_waited;
+    if (typing_.pause_time_waited > typing_.pause_time_to) typing_.pause_time_to = typing_.pause_time_waited = 0;
   } else if (typing_.waiting_time % typing_.text_draw_speed != 0) {
     ++typing_.waiting_time;
   } else if (!typing_.commands.empty() && typing_.commands.front().position == box_.current_chr) {
@@ -74,7 +78,7 @@ void DialogueState::type_character() {
 
 /// The faster the typing, the fewer of its characters get a blip.
 void DialogueState::textbox_voice_play() const {
-  bool blip = !output_text().ends_with(U' ');
+  bool blip = !textbox_specialchar_check(output_text().back());
   if (typing_.text_draw_speed == 1) blip = box_.current_chr % 4 == 0;
   if (typing_.text_draw_speed == 4) blip = box_.current_chr % 2 == 0;
   if (blip && typing_.text_voice) host_.play(*typing_.text_voice, 1, Repeat::Once);

@@ -45,7 +45,8 @@ class DialogueState {
   void textbox_cmd_execute(std::string_view text);
   /// One step of the typing clock, for a box that is not yet typed.
   void type_on();
-  void next_box();
+  /// Not for the last box.
+  void next_box() { start_box(current_text_ + 1); }
 
   bool box_typed() const { return box_.current_chr >= text().size(); }
   bool on_last_box() const { return current_text_ + 1 >= boxes_.size(); }
@@ -78,16 +79,19 @@ class DialogueState {
 
   const std::u32string& text() const { return boxes_[current_text_].edited_text; }
   void start_box(std::size_t index);
+  void textbox_cmd_load(const ScriptBox& box);
   void run_next_command();
   void type_character();
   void textbox_voice_play() const;
   void set_color(const Command& command);
   std::string textbox_var_get(std::string_view variable) const;
+  void textbox_var_set(std::string_view variable, double value);
+  void textbox_sfx_play(std::string_view effect) const;
 
   Host& host_;
   Typesetter type_;
   DialogueSettings settings_;
-  std::vector<ScriptBox> boxes_{1};
+  std::vector<ScriptBox> boxes_ = {ScriptBox{}};
   std::size_t current_text_ = 0;
   BoxProgress box_;
   Typing typing_;

@@ -80,7 +80,7 @@ std::optional<double> Command::number(std::size_t argument) const {
   const auto fraction = read_digits(text);
   if (!whole || !fraction) return std::nullopt;
   const double size = *whole + *fraction / std::pow(10.0, static_cast<double>(text.size()));
-  return negative ? 0 - size : size;
+  return negative ? -size : size;
 }
 
 std::optional<std::size_t> Command::index(std::size_t argument, std::size_t count) const {

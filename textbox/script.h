@@ -35,7 +35,7 @@ class Command {
   std::string_view type() const { return type_; }
   /// Empty if it is not given.
   std::string_view word(std::size_t argument) const;
-  /// A plain decimal of at most nine digits before the point.
+  /// A plain decimal of at most nine digits on either side of the point.
   std::optional<double> number(std::size_t argument) const;
   /// A whole number from 0 to `count` - 1.
   std::optional<std::size_t> index(std::size_t argument, std::size_t count) const;
