@@ -53,10 +53,11 @@ TEST_F(Information, StatisticsShowEachRecordBesideItsLabel) {
   global().copas_logradas = {3, 0, 1, 2, 7, -1e300};
   global().d_pts_av = 4250;
   global().d_facil = 1500;
-  global().d_normal = 7342;
+  global().d_dificil = 7342;
   open(Screen::rm_estadisticas);
   EXPECT_THAT(texts(), ElementsAre("Cups", "Current Rank:", "Best adventure:", "4250 pts.", "Single Race",
-                                   "Easy:", "0:15:0", "Medium:", "1:13:42", "Hard:", "0:0:0"));
+                                   "Easy:", "0:15:0", "Medium:", "0:0:0", "Hard:", "1:13:42"));
+  double left = 0;  // The easiest cup stands first.
   for (const auto& [kind, frame] : {std::pair{"obj_carrillera_est", 18},
                                     {"obj_sombrero_est", 1},
                                     {"obj_panuelo_est", 8},
@@ -64,9 +65,30 @@ TEST_F(Information, StatisticsShowEachRecordBesideItsLabel) {
                                     {"obj_aguila_est", 4},
                                     {"obj_penacho_est", 5}}) {
     EXPECT_EQ(find(kind).frame, frame) << kind;
+    EXPECT_GT(find(kind).x, left) << kind;
+    left = find(kind).x;
   }
-  tap("obj_btn_atras");
-  EXPECT_EQ(screen(), Screen::rm_menu_principal);
+}
+
+TEST_F(Information, PicturesAndTextsAreInThePlayersLanguage) {
+  struct Case {
+    Screen on;
+    const char* kind;
+    int english, spanish;
+  };
+  for (const Language language : {Language::English, Language::Spanish}) {
+    global().idioma = language;
+    for (const Case& c :
+         {Case{Screen::rm_estadisticas, "obj_estadisticas", 4, 5}, Case{Screen::rm_mas, "obj_btn_sitioweb", 5, 0},
+          Case{Screen::rm_mas, "obj_btn_bios", 6, 1}, Case{Screen::rm_mas, "obj_btn_creditos", 7, 2},
+          Case{Screen::rm_mas, "obj_btn_valora", 9, 4}}) {
+      open(c.on);
+      EXPECT_EQ(find(c.kind).frame, global().by_language(c.english, c.spanish)) << c.kind;
+    }
+    EXPECT_THAT(texts(), Contains(global().by_language("Thanks for playing!", "¡Gracias por jugar!")));
+    open_biographies();
+    EXPECT_THAT(texts().at(1), testing::HasSubstr(global().by_language("dancer", "danzante")));
+  }
 }
 
 TEST_F(Information, TheBadgeIsTheRankThatTheAdventureAwards) {
@@ -97,10 +119,15 @@ TEST_F(Information, FurtherLinksLeadWhereTheySay) {
 TEST_F(Information, FiveTapsLeafThroughTheBiographies) {
   open_biographies();
   int page = 0;
-  for (const char* racer : {"YAXTEL", "PAZMIRO", "JOVESTO", "KELVARO", "THE ARTIST"}) {
+  for (const auto& [upper, lower] : {std::pair{"YAXTEL", "BORQUIN"},
+                                     {"PAZMIRO", "KADRIM"},
+                                     {"JOVESTO", "RUSMEL"},
+                                     {"KELVARO", "THE RULES"},
+                                     {"THE ARTIST", "THE MASTERPIECES"}}) {
     EXPECT_EQ(drawn(Picture::spr_bios_fotos).at(0).frame, page++);
     EXPECT_THAT(texts().at(0), testing::EndsWith(std::to_string(page) + "/5"));
-    EXPECT_THAT(texts().at(1), testing::StartsWith(racer));
+    EXPECT_THAT(texts().at(1), testing::StartsWith(upper));
+    EXPECT_THAT(texts().at(8), testing::StartsWith(lower));
     tap_anywhere();
   }
   EXPECT_EQ(screen(), Screen::rm_menu_principal);

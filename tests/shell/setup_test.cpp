@@ -63,14 +63,15 @@ TEST_F(SetUpScreens, EachHasAWayBackForAFingerThatLingers) {
 }
 
 TEST_F(SetUpScreens, ADifficultyButtonSetsWhatItShows) {
-  const struct {
+  struct Case {
     const char* button;
     Language language;
     int frame;
     Difficulty difficulty;
-  } cases[] = {{"obj_btn_facil", Language::English, 3, Difficulty::Easy},
-               {"obj_btn_normal", Language::Spanish, 1, Difficulty::Normal},
-               {"obj_btn_dificil", Language::English, 5, Difficulty::Hard}};
+  };
+  const std::vector<Case> cases = {{"obj_btn_facil", Language::English, 3, Difficulty::Easy},
+                                   {"obj_btn_normal", Language::Spanish, 1, Difficulty::Normal},
+                                   {"obj_btn_dificil", Language::English, 5, Difficulty::Hard}};
   for (const auto& [button, language, frame, difficulty] : cases) {
     global().idioma = language;
     global().dificultad = Difficulty::None;
@@ -94,8 +95,9 @@ TEST_F(SetUpScreens, OnlyAllThreeChallengesUnlockABackgroundsRacer) {
   for (int background = 1; background <= 8; ++background) {
     auto& done = global().d_palomita;
     done.fill(1);
-    std::fill_n(done.begin() + background % 3 * 8, 8, 0);  // One kind is still to do everywhere.
-    done.at(background % 3 * 8 + background - 1) = 1;
+    const int first_of_kind = background % 3 * 8;
+    std::fill_n(done.begin() + first_of_kind, 8, 0);  // One kind is still to do everywhere.
+    done.at(first_of_kind + background - 1) = 1;
     EXPECT_THAT(free_racers(), ElementsAre(7, 8, 8 + background));
   }
 }
@@ -113,8 +115,8 @@ TEST_F(SetUpScreens, ALockedRacerOnlyRefuses) {
 }
 
 TEST_F(SetUpScreens, EachPlaceOfTheGridChoosesItsRacer) {
-  constexpr int kGrid[4][4] = {{8, 7, 9, 10}, {11, 12, 3, 4}, {1, 2, 13, 14}, {15, 16, 5, 6}};
-  constexpr double kRowY[] = {23, 132, 239, 346};
+  constexpr std::array<std::array<int, 4>, 4> kGrid = {{{8, 7, 9, 10}, {11, 12, 3, 4}, {1, 2, 13, 14}, {15, 16, 5, 6}}};
+  constexpr std::array<double, 4> kRowY = {23, 132, 239, 346};
   unlock_everyone();
   global().idioma = Language::Spanish;
   open(Screen::rm_selec_personaje);
@@ -150,15 +152,16 @@ TEST_F(SetUpScreens, ARacerAnswersWithEitherTakeAndCutsTheLastAnswerShort) {
 }
 
 TEST_F(SetUpScreens, TheRacersOkLeadsOnByMode) {
-  const struct {
+  struct Case {
     int modo_copa;
     ChallengeKind desafio;
     Screen next;
-  } cases[] = {{0, ChallengeKind::None, Screen::rm_selec_pista},
-               {0, ChallengeKind::BigBoss, Screen::rm_d_desafio},
-               {1, ChallengeKind::None, Screen::rm_selec_copa},
-               {1, ChallengeKind::TimeTrial, Screen::rm_selec_copa},
-               {2, ChallengeKind::None, Screen::rm_selec_personaje}};
+  };
+  const std::vector<Case> cases = {{0, ChallengeKind::None, Screen::rm_selec_pista},
+                                   {0, ChallengeKind::BigBoss, Screen::rm_d_desafio},
+                                   {1, ChallengeKind::None, Screen::rm_selec_copa},
+                                   {1, ChallengeKind::TimeTrial, Screen::rm_selec_copa},
+                                   {2, ChallengeKind::None, Screen::rm_selec_personaje}};
   for (const auto& [modo_copa, desafio, next] : cases) {
     global().modo_copa = modo_copa;
     global().desafio = desafio;

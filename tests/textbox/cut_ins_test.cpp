@@ -22,11 +22,13 @@ class CutInCommands : public TextBoxTest {
 };
 
 TEST_F(CutInCommands, FadesAndSinglePlaysHoldTheTyping) {
-  const std::pair<std::string, int> cases[] = {
+  const std::vector<std::pair<std::string, int>> cases = {
       {"a[IN:1,0,N,100]b", 12},
       {"a[IC:0]b", 11},
       {"a[IA:0,1,N]b", 29},
       {"a[IA:0,2,N]b", 136},
+      {"[IA:0,2,N]a[IA:0,2,N]b", 136},
+      {"[IA:0,1,Y]a[IA:0,2,N]b", 136},
       {"a[IA:0,2,N,Y]b", 2},
       {"a[IA:0,2,Y]b", 2},
       // These plays would never end.
@@ -52,6 +54,14 @@ TEST_F(CutInCommands, PartsAreMirroredAboutTheAnchor) {
   EXPECT_EQ(eyes.look.alpha, 1);
 }
 
+TEST_F(CutInCommands, TheBoxCoversTheCutInsAndAllElseButTheSkipButton) {
+  type("[IN:0,0,N,100]a", Screen::rm_como_jugar);
+  const std::vector<Draw>& draws = runtime().draw_list().draws;
+  ASSERT_FALSE(places().empty());
+  EXPECT_EQ(draws.at(draws.size() - 2).op, Draw::Op::CloseSurface);
+  EXPECT_EQ(draws.back().picture, Picture::spr_skip);
+}
+
 TEST_F(CutInCommands, ALoopRunsUntilItIsStopped) {
   for (const std::string stop : {"[IS:0,1]", "[IS:0,A]", "[IO:0,0,N]"}) {
     type("[IN:0,0,N,100][IA:0,1,Y]a\n" + stop + "b");
@@ -65,10 +75,11 @@ TEST_F(CutInCommands, ALoopRunsUntilItIsStopped) {
 TEST_F(CutInCommands, OnlyCountedSlotsOfTheTableAreDrawn) {
   std::string crowd;
   for (int i = 0; i < 20; ++i) crowd += "[IN:0,0,N,100]";
-  const std::pair<std::string, std::vector<double>> cases[] = {
+  const std::vector<std::pair<std::string, std::vector<double>>> cases = {
       {"[IN:0,0,N,100][IW:0,1]", {100}},
       {"[IN:0,0,N,100][IN:0,7,N,150][IW:0,1][IM:1,300]", {150, 300}},
       {"[IN:0,0,N,100][IN:1,0,N,200][IC:A]", {}},
+      {"[IN:0,0,N,100][IC:0][IN:0,0,N,100][IW:0,1]", {100}},
       {"[IN:0,0,N,100][IN:0,x,N,150][IN:0,0,N,x][IM:0,x][IC:x][IW:0,6][IW:6,0]", {100}},
       {crowd + "[IN:5,0,N,200][IN:6,0,N,300]", {100, 200}},
   };

@@ -23,11 +23,15 @@ TEST_F(Questions, YesOrNoStandsBelowTheTextAndTheAnswerLoadsItsBranch) {
   EXPECT_EQ(lines[2].area.top, lines[1].area.bottom + 6);
   EXPECT_EQ(lines[3].area.left, lines[2].area.right + 32);
 
-  press_key(Key::Left);
+  const auto cursor_x = [&] { return drawn(Picture::spr_textbox_cursor).at(0).at.x; };
+  for (const auto& [key, line] : {std::pair{Key::Left, 3}, {Key::Left, 2}, {Key::Right, 3}}) {
+    press_key(key);
+    EXPECT_EQ(cursor_x(), lines[line].area.left - 12);
+  }
   input().press_key(Key::Left);
   press_key(Key::Right);  // Both at once cancel out.
-  EXPECT_EQ(drawn(Picture::spr_textbox_cursor).at(0).at.x, lines[3].area.left - 12);
-  EXPECT_EQ(host.times_played(Clip::snd_textbox_move), 1);
+  EXPECT_EQ(cursor_x(), lines[3].area.left - 12);
+  EXPECT_EQ(host.times_played(Clip::snd_textbox_move), 3);
 
   tap_anywhere();
   run_steps(1);
@@ -52,6 +56,18 @@ TEST_F(Questions, TheListsCursorGlidesAndWrapsAround) {
     wait_for_arrow();
     EXPECT_THAT(texts(), ElementsAre(branch));
   }
+}
+
+TEST_F(Questions, YesOrNoAfterAListStartsOnAnOptionThatItHas) {
+  host.included["texts/11cutin_test.txt"] = "Sure?[QP:0,2][Q:Y]";
+  host.included["texts/12variable_test.txt"] = "yes";
+  ask("?[QP:2,1][Q:3]");
+  press_key(Key::Up);
+  tap_anywhere();
+  run_steps(5);
+  tap_anywhere();
+  wait_for_arrow();
+  EXPECT_THAT(texts(), ElementsAre("yes"));
 }
 
 TEST_F(Questions, AnAnswerWithoutABranchLeavesTheBoxToBeClosed) {

@@ -6,11 +6,12 @@ namespace brimwald {
 namespace {
 
 TEST(Script, CommandsLeaveTheTextAndCountCharactersNotBytes) {
-  const struct {
+  struct Case {
     const char* line;
     const char* text;
     std::vector<PlacedCommand> commands;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {"[N:0][V:L]Hi#there[P:4]", "Hi#there", {{"N:0", 0}, {"V:L", 0}, {"P:4", 8}}},
       {"¡Sí…[S:S] ñu", "¡Sí… ñu", {{"S:S", 4}}},
       {"a]b[c", "a]b[c", {}},
@@ -23,11 +24,12 @@ TEST(Script, CommandsLeaveTheTextAndCountCharactersNotBytes) {
 }
 
 TEST(Script, ADialogueRunsFromTheSkippedLinesToItsEndMark) {
-  const struct {
+  struct Case {
     const char* file;
     int skip;
     std::vector<std::string> boxes;
-  } cases[] = {
+  };
+  const std::vector<Case> cases = {
       {"a[E:1]\nb[E: 0]\nc[E:0]d\ne", 0, {"a", "b", "cd"}},
       {"a[E:0]\nb\nc[E:0]\nd", 1, {"b", "c"}},
       {"\uFEFFa\r\nb\r\n", 0, {"a", "b"}},

@@ -22,7 +22,7 @@ TEST_F(ShippedTexts, FitTheBoxAndHaveAllTheirGlyphs) {
   const Typesetter type(runtime().atlas(), global().fnt_textbox);
   EXPECT_LE(kTextBoxTextAt.y + kTextBoxLines * type.line_height(), kViewHeight);
 
-  const std::pair<std::string, int> dialogues[] = {
+  const std::vector<std::pair<std::string, int>> dialogues = {
       {"welcome", 0},
       {"text_engine_test_final", 0},
       {"como_jugar_eng", 0},
@@ -52,7 +52,7 @@ TEST_F(ShippedTexts, FitTheBoxAndHaveAllTheirGlyphs) {
 }
 
 TEST_F(ShippedTexts, AreInThePlayersLanguageAndLeadOnWithTapsAlone) {
-  const std::tuple<Screen, const char*, const char*, Screen> dialogues[] = {
+  const std::vector<std::tuple<Screen, const char*, const char*, Screen>> dialogues = {
       {Screen::rm_primera_vez, "Welcome", "Hola", Screen::rm_menu_principal},
       {Screen::rm_como_jugar, "Tap", "Toca", Screen::rm_menu_principal},
       {Screen::rm_aventura, "Nobody", "Nadie", Screen::rm_selec_pers_av},
@@ -65,14 +65,6 @@ TEST_F(ShippedTexts, AreInThePlayersLanguageAndLeadOnWithTapsAlone) {
     }
   }
   EXPECT_EQ(host.times_played(Clip::snd_textbox_select), 0);
-}
-
-TEST_F(ShippedTexts, TheWelcomeAndHowToPlayCanBeSkippedAtOnce) {
-  for (const Screen dialogue : {Screen::rm_primera_vez, Screen::rm_como_jugar}) {
-    open(dialogue);
-    tap("obj_btn_skip");
-    EXPECT_EQ(screen(), Screen::rm_menu_principal);
-  }
 }
 
 }  // namespace

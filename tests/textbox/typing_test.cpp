@@ -35,9 +35,10 @@ TEST_F(Typing, FadesInTypesAndGoesOnOnlyOnceTheArrowShows) {
 }
 
 TEST_F(Typing, CommandsSetThePace) {
-  const std::pair<const char*, int> cases[] = {
-      {"ab", 1},      {"[S:S]ab", 4}, {"[S:R]ab", 12}, {"a[S:S]b", 5},   {"[S:R][S:N,R]ab", 1}, {"[s:R][S]ab", 1},
-      {"[S:X]ab", 1}, {"a[P:3]b", 6}, {"a[P:0]b", 2},  {"a[P:2.5]b", 2}, {"a[P:99999]b", 2},    {"a[P:soon]b", 2},
+  const std::vector<std::pair<const char*, int>> cases = {
+      {"ab", 1},          {"[S:S]ab", 4},    {"[S:R]ab", 12},      {"a[S:S]b", 5}, {"[S:R][S:N,R]ab", 1},
+      {"[s:R][S]ab", 1},  {"[S:X]ab", 1},    {"a[P:3]b", 6},       {"a[P:0]b", 2}, {"a[P:2.5]b", 2},
+      {"a[P:99999]b", 2}, {"a[P:soon]b", 2}, {"a[P:3][P:3]b", 11},
   };
   for (const auto& [script, steps] : cases) EXPECT_EQ(steps_between_letters(script), steps) << script;
 }
@@ -57,8 +58,27 @@ TEST_F(Typing, CommandsAtTheEndOfABoxOrInAnEmptyOneReachTheNext) {
   EXPECT_THAT(drawn(Picture::spr_textbox_name), IsEmpty());
 }
 
+TEST_F(Typing, SpeedAndVoiceCarryOverToTheNextBox) {
+  type("a[S:S][V:H]\nbc");
+  tap_anywhere();
+  EXPECT_EQ(wait_for_arrow(), 8);
+  EXPECT_EQ(host.times_played(Clip::snd_voicehigh), 1);
+}
+
+TEST_F(Typing, TheArrowBobsInItsDialoguesPlace) {
+  for (const auto& [on, y] : {std::pair{Screen::rm_primera_vez, 436}, {Screen::rm_aventura, 466}}) {
+    type("a", on);
+    for (const int frame : {0, 1, 2, 3, 0}) {
+      const Draw arrow = drawn(Picture::spr_textbox_arrow).at(0);
+      EXPECT_EQ(arrow.frame, frame);
+      EXPECT_THAT(arrow.at, testing::FieldsAre(784, y));
+      run_steps(10);
+    }
+  }
+}
+
 TEST_F(Typing, BlipsFollowTheVoiceAndThinOutWithSpeed) {
-  const std::tuple<const char*, Clip, std::size_t> cases[] = {
+  const std::vector<std::tuple<const char*, Clip, std::size_t>> cases = {
       {"ñandú ñu.", Clip::snd_voicemed, 2},
       {"[V:H][S:S]abcde", Clip::snd_voicehigh, 2},
       {"[V:L][S:R]a b#c", Clip::snd_voicelow, 4},
@@ -72,7 +92,7 @@ TEST_F(Typing, BlipsFollowTheVoiceAndThinOutWithSpeed) {
 }
 
 TEST_F(Typing, TypesTheVariable) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<std::pair<const char*, const char*>> cases = {
       {"é[X:test_level]!", "é32!"},
       {"=[XS:test_level,7][XS:test_level,x][XS:speed,9][X:test_level]", "=7"},
       {"=[X:speed]", "=!ERROR!"},
