@@ -35,7 +35,7 @@ const std::vector<double>& cacti_of(int number) {
 
       // Big bosses. The fifth is so fast that only cacti in close runs hold her back: measure after any change.
       {1500, 3000, 4000, 6000, 7000, 9000},
-      {2000, 4000, 5000, 6000, 7500, 9000, 10000},
+      {2000, 3000, 4500, 6500, 7500, 8500, 9500},
       {1500, 3500, 5500, 7500, 9500, 2500, 6500, 8500},
       {1500, 2500, 4500, 5500, 7500, 8500, 10000},
       {1000, 2000, 3000, 4000, 5500, 6500, 7500, 8500, 10000},
