@@ -13,7 +13,7 @@ constexpr double kTimeTrialStartX = 200;
 /// The x of each cactus, by challenge.
 const std::vector<double>& cacti_of(int number) {
   static const std::array<std::vector<double>, kChallenges> kCacti = {{
-      // Time trials
+      // Time trials, 1 to 8
       {1500, 3500, 7500, 9000},
       {1500, 3500, 5500, 7000, 9000},
       {1500, 3000, 5000, 7000, 8500, 9500},
@@ -23,7 +23,7 @@ const std::vector<double>& cacti_of(int number) {
       {1000, 2500, 3500, 5000, 6500, 8000, 9000, 10000},
       {1000, 2000, 3000, 4000, 5500, 7000, 8000, 9000, 10200},
 
-      // Invisible rivals
+      // Invisible rivals, 9 to 16
       {1500, 3500, 5500, 8000, 10000},
       {1500, 3500, 5500, 7000, 9000},
       {1500, 3500, 5500, 7000, 8500, 10000},
@@ -33,7 +33,7 @@ const std::vector<double>& cacti_of(int number) {
       {1500, 3000, 4500, 5500, 7000, 8000, 9000, 10000},
       {1000, 2500, 3500, 4500, 7200, 8200, 9200, 10200},
 
-      // Big bosses. The fifth is so fast that only cacti in close runs hold her back: measure after any change.
+      // Big bosses, 17 to 24. The fifth is so fast that only close runs of cacti hold her back: measure any change.
       {1500, 3000, 4000, 6000, 7000, 9000},
       {2000, 3000, 4500, 6500, 7500, 8500, 9500},
       {1500, 3500, 5500, 7500, 9500, 2500, 6500, 8500},

@@ -44,9 +44,6 @@ inline constexpr std::array<Cup, kCups> kCupTable = {{
     {1, "Penacho", "Penacho", "obj_cp_penacho", 6, kPodiumInMexico},
 }};
 
-/// By place, from first to eighth.
-inline constexpr std::array<int, kSlots> kPointsOfPlace = {10, 8, 6, 4, 3, 2, 1, 0};
-
 inline const Cup& current_cup(const Global& global) { return kCupTable.at(kCups - global.modo_copa); }
 
 }  // namespace brimwald

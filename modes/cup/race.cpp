@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "modes/cup/cups.h"
@@ -15,6 +16,8 @@ constexpr std::array<Point, kSlots> kGrid = {
     {{200, 190}, {210, 180}, {220, 170}, {230, 160}, {260, 150}, {270, 140}, {280, 130}, {290, 120}}};
 /// Races in place of the rival whom the player has chosen to be.
 constexpr int kStandIn = 8;
+/// By place, from first to eighth.
+constexpr std::array<int, kSlots> kPointsOfPlace = {10, 8, 6, 4, 3, 2, 1, 0};
 
 /// Keeps the standings table, whose columns are in slot order while a race runs.
 class CupReferee final : public Referee {

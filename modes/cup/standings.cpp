@@ -107,9 +107,7 @@ class obj_cp_ver_puntos final : public Instance {
   void draw_column(Canvas& canvas, double left, const CupColumn& column) const {
     if (column.slot == 0) canvas.picture(Picture::spr_cp_jugador, global().by_language(0, 1), left, 262);
     canvas.picture(Picture::spr_caras_result, column.personaje - 1, left + 9.5, 273);
-    if (momento == Moment::Points) {
-      canvas.text(left + 20, 360, '+' + std::to_string(kPointsOfPlace.at(column.place - 1)), {font_02});
-    }
+    if (momento == Moment::Points) canvas.text(left + 20, 360, '+' + std::to_string(column.points), {font_02});
     if (momento == Moment::Totals) canvas.text(left + 35, 360, std::to_string(column.total), {font_02});
   }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "race/character.h"
 #include "race/scenery.h"
@@ -71,10 +72,12 @@ TEST_F(ChallengeRaces, EachIsBuiltOnItsBackgroundAndSavedUnderItsOwnKey) {
 }
 
 TEST_F(ChallengeRaces, ATimeTrialIsWonUpToTheLastStepBeforeItsLimit) {
-  const struct {
+  struct Case {
     int number, steps;
     bool won;
-  } cases[] = {{1, 420, false}, {1, 62 * 12, false}, {1, 419, true}, {8, 336, false}, {8, 335, true}};
+  };
+  const std::vector<Case> cases = {
+      {1, 420, false}, {1, 62 * 12, false}, {1, 419, true}, {8, 336, false}, {8, 335, true}};
   for (const auto& [number, steps, won] : cases) {
     SCOPED_TRACE(steps);
     start_challenge(number);
@@ -138,15 +141,35 @@ TEST_F(ChallengeRaces, TheGhostRunsThroughTheCactiAndLeavesThemStanding) {
   EXPECT_EQ(screen(), Screen::rm_d_continue);
 }
 
+TEST_F(ChallengeRaces, EveryRivalBeatsAnIdlerAndTheLastGhostDoesItSoonerThanTheFirst) {
+  std::map<int, int> steps;
+  for (int number = 9; number <= kChallenges; ++number) {
+    start_challenge(number);
+    steps[number] = Bot(*this, 0).finish_race();
+    EXPECT_EQ(screen(), Screen::rm_d_continue) << number;
+  }
+  EXPECT_LT(steps[16], steps[9] - 24);
+}
+
+TEST_F(ChallengeRaces, EachBossRegainsEnergyAtItsOwnRate) {
+  for (const auto& [number, energy] : {std::pair{17, 5}, {18, 4}, {21, 8}}) {
+    start_challenge(number);
+    body(1).energia = 0;
+    run_steps(16);
+    EXPECT_EQ(body(1).energia, energy) << number;
+  }
+}
+
 TEST_F(ChallengeRaces, BossesAreHandedTheirPowerUpsOnTimeByWhereTheyStand) {
   using enum PowerUp;
-  const struct {
+  struct Case {
     int number, first, period;
     PowerUp ahead, level, far_behind;
-  } cases[] = {{17, 70, 80, Burst, BlueMissile, BlueMissile},
-               {19, 80, 60, YellowMissiles, YellowMissiles, YellowMissiles},
-               {22, 60, 70, Burst, Lightning, RedMissile},
-               {24, 60, 60, RedMissile, RedMissile, RedMissile}};
+  };
+  const std::vector<Case> cases = {{17, 70, 80, Burst, BlueMissile, BlueMissile},
+                                   {19, 80, 60, YellowMissiles, YellowMissiles, YellowMissiles},
+                                   {22, 60, 70, Burst, Lightning, RedMissile},
+                                   {24, 60, 60, RedMissile, RedMissile, RedMissile}};
   for (const auto& row : cases) {
     SCOPED_TRACE(row.number);
     start_watching_grants(row.number);

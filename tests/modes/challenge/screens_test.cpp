@@ -59,16 +59,17 @@ TEST_F(ChallengeScreens, TicksLieOnTheBackgroundsDoneInTheChosenKind) {
 
 TEST_F(ChallengeScreens, TheGoalIsToldInThePlayersLanguage) {
   using enum Language;
-  const struct {
+  struct Case {
     Language language;
     int kind, background;
     std::vector<std::string> lines;
-  } cases[] = {{English, 1, 1, {"Get the goal in", "less than 35", "seconds ", "Time Trial"}},
-               {Spanish, 1, 8, {"Llega a la meta", "en menos de 28", "segundos ", "Contra Reloj"}},
-               {English, 2, 1, {"Beat the ghost", "Dwenlow", "The Invisible Rival"}},
-               {Spanish, 2, 5, {"Derrota al fantasma", "Urzella", "Rival Invisible"}},
-               {English, 3, 5, {"Beat the Boss", "Urzella", "The Big Boss"}},
-               {Spanish, 3, 8, {"Derrota al jefe", "Pimbaro", "El Gran Jefe"}}};
+  };
+  const std::vector<Case> cases = {{English, 1, 1, {"Get the goal in", "less than 35", "seconds ", "Time Trial"}},
+                                   {Spanish, 1, 8, {"Llega a la meta", "en menos de 28", "segundos ", "Contra Reloj"}},
+                                   {English, 2, 1, {"Beat the ghost", "Dwenlow", "The Invisible Rival"}},
+                                   {Spanish, 2, 5, {"Derrota al fantasma", "Urzella", "Rival Invisible"}},
+                                   {English, 3, 5, {"Beat the Boss", "Urzella", "The Big Boss"}},
+                                   {Spanish, 3, 8, {"Derrota al jefe", "Pimbaro", "El Gran Jefe"}}};
   for (const auto& [language, kind, background, lines] : cases) {
     global().idioma = language;
     open(Screen::rm_d_desafio);
@@ -76,6 +77,9 @@ TEST_F(ChallengeScreens, TheGoalIsToldInThePlayersLanguage) {
     choose_kind(kind);
     tap(kBackgrounds.at(background - 1));
     EXPECT_THAT(texts(), ElementsAreArray(lines));
+    if (kind == 1) {
+      EXPECT_THAT(lines[1], testing::EndsWith(' ' + std::to_string(drawn(Picture::spr_numeros).at(0).frame)));
+    }
     EXPECT_EQ(drawn(Picture::spr_btn_comenzar).at(0).frame, language == English ? 2 : 0);
   }
 }
@@ -104,6 +108,11 @@ TEST_F(ChallengeScreens, AWinShowsRacerTimeAndKindAndBringsTheMenuMusicBack) {
   EXPECT_EQ(screen(), Screen::rm_d_desafio);
   EXPECT_EQ(host.plays.back().clip, Clip::sn_menus);
   EXPECT_EQ(host.plays.back().repeat, Repeat::Loop);
+
+  global().idioma = Language::Spanish;
+  start_challenge(17);
+  cross_line({0});
+  EXPECT_THAT(texts(), ElementsAre("Tiempo:  0:0:8", "El Gran Jefe", "¡Haz Ganado!"));
 }
 
 TEST_F(ChallengeScreens, ALossLeadsBackWithoutMusic) {

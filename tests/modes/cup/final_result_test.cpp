@@ -25,19 +25,20 @@ class FinalResult : public GameTest {
 
 TEST_F(FinalResult, ShowsAndSpeaksTheMedal) {
   using enum Language;
-  const struct {
+  struct Case {
     int cup;
     int standing;
     Language language;
     int frame;
     const char* text;
     Clip voice;
-  } cases[] = {{6, 1, English, 12, "Golden Cheek", Clip::sn_a_copa_golden},
-               {2, 1, Spanish, 16, "Águila de Oro", Clip::sn_a_copa_oro},
-               {4, 2, Spanish, 8, "Pañuelo de Plata", Clip::sn_a_copa_plata},
-               {1, 3, English, 5, "Bronze Penacho", Clip::sn_a_copa_bronze},
-               {3, 4, English, -1, "Good luck next time...", Clip::sn_a_suerte_nexttime},
-               {5, 8, Spanish, -1, "Suerte la proxima vez...", Clip::sn_a_suerte_proxima}};
+  };
+  const std::vector<Case> cases = {{6, 1, English, 12, "Golden Cheek", Clip::sn_a_copa_golden},
+                                   {2, 1, Spanish, 16, "Águila de Oro", Clip::sn_a_copa_oro},
+                                   {4, 2, Spanish, 8, "Pañuelo de Plata", Clip::sn_a_copa_plata},
+                                   {1, 3, English, 5, "Bronze Penacho", Clip::sn_a_copa_bronze},
+                                   {3, 4, English, -1, "Good luck next time...", Clip::sn_a_suerte_nexttime},
+                                   {5, 8, Spanish, -1, "Suerte la proxima vez...", Clip::sn_a_suerte_proxima}};
   for (const auto& c : cases) {
     global().idioma = c.language;
     finish_cup(c.cup, c.standing);
@@ -59,15 +60,17 @@ TEST_F(FinalResult, KeepsTheBestMedalOfEachCupAtOnce) {
 
 TEST_F(FinalResult, PodiumFollowsAfterThreeSecondsWithOrWithoutATrophy) {
   for (const int standing : {1, 6}) {
+    host.haptics.clear();
     finish_cup(3, standing);
     run_steps(35);
-    EXPECT_TRUE(drawn(Picture::spr_winpodium).empty());
+    EXPECT_TRUE(drawn(Picture::spr_winpodium).empty() && drawn(Picture::bg_cp_podio).empty());
     EXPECT_FALSE(host.is_playing(Clip::sn_premiacion));
     run_steps(1);
     EXPECT_THAT(racers_drawn(Picture::spr_winpodium), ElementsAre(8, 7, 6));
     EXPECT_THAT(racers_drawn(Picture::spr_losepodium), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_TRUE(drawn(Picture::spr_trofeo_grande).empty());
-    EXPECT_FALSE(drawn(Picture::bg_new_spain_ground).empty());
+    EXPECT_FALSE(drawn(Picture::bg_new_spain_ground).empty() || drawn(Picture::bg_cp_podio).empty());
+    EXPECT_THAT(host.haptics, ElementsAre(38));
     EXPECT_TRUE(host.is_playing(Clip::sn_premiacion));
 
     tap("obj_btn_atras");

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <set>
+#include <cmath>
 
 #include "race/rules.h"
 #include "race/scenery.h"
@@ -12,6 +12,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+
+/// How many cacti of one track have none near them on the other.
+std::ptrdiff_t cacti_apart(const std::vector<double>& track, const std::vector<double>& other) {
+  return std::count_if(track.begin(), track.end(), [&](double x) {
+    return std::none_of(other.begin(), other.end(), [&](double other_x) { return std::abs(x - other_x) <= 200; });
+  });
+}
 
 class CupRaces : public GameTest {
  protected:
@@ -33,10 +40,15 @@ class CupRaces : public GameTest {
 TEST_F(CupRaces, EachButtonStartsTheFirstRaceOfItsCup) {
   int cup = 6;
   int race = 1;
-  for (const char* button : {"obj_cp_carrillera", "obj_cp_sombrero", "obj_cp_panuelo", "obj_cp_estandarte",
-                             "obj_cp_aguila", "obj_cp_penacho"}) {
+  for (const auto& [button, trophy_frame] : {std::pair{"obj_cp_carrillera", 5},
+                                             {"obj_cp_sombrero", 4},
+                                             {"obj_cp_panuelo", 3},
+                                             {"obj_cp_estandarte", 8},
+                                             {"obj_cp_aguila", 7},
+                                             {"obj_cp_penacho", 6}}) {
     global().cp_ronda = 0;
     open(Screen::rm_selec_copa);
+    EXPECT_EQ(find(button).frame, trophy_frame);
     tap(button);
     EXPECT_EQ(screen(), Screen::rm_cp_pista);
     EXPECT_THAT((std::array{global().modo_copa, global().cp_ronda, global().cp_pa}), ElementsAre(cup, 1, race));
@@ -45,8 +57,22 @@ TEST_F(CupRaces, EachButtonStartsTheFirstRaceOfItsCup) {
   }
 }
 
+TEST_F(CupRaces, StartsFromAStaggeredGridWithOnlyTheLastBallMovingAndAllRegainEnergyAlike) {
+  start(3);
+  EXPECT_THAT(host.haptics, ElementsAre(5, 3));
+  EXPECT_EQ(body(0).x, 200);
+  EXPECT_THAT(xs_of("obj_jugadorCPU"), ElementsAre(210, 220, 230, 260, 270, 280, 290));
+  for (int slot = 0; slot < kSlots; ++slot) body(slot).energia = 0;
+  run_steps(8);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    EXPECT_EQ(body(slot).y, 190 - 10 * slot);
+    EXPECT_EQ(body(slot).energia, 2.5) << slot;
+  }
+  EXPECT_THAT(xs_of("obj_power_ball"), ElementsAre(1000, 1500, 2000, 2500, 3000 - 9 * 7));
+}
+
 TEST_F(CupRaces, EighthRacerStandsInForThePlayersOwn) {
-  const std::vector<int> line_ups[] = {
+  const std::vector<std::vector<int>> line_ups = {
       {5, 1, 2, 3, 4, 8, 6, 7}, {7, 1, 2, 3, 4, 5, 6, 8}, {8, 1, 2, 3, 4, 5, 6, 7}, {12, 1, 2, 3, 4, 5, 6, 7}};
   for (const auto& line_up : line_ups) {
     global().personaje = line_up[0];
@@ -69,7 +95,7 @@ TEST_F(CupRaces, FirstToCrossEndsTheRaceAndTiesGoToTheHigherSlot) {
 
 TEST_F(CupRaces, EveryRaceHasATrackOfItsOwnInItsScenery) {
   const std::string sceneries = "012002101021120120122102";
-  std::set<std::vector<double>> tracks;
+  std::vector<std::vector<double>> tracks;
   for (int race = 1; race <= 24; ++race) {
     SCOPED_TRACE(race);
     start(race);
@@ -82,12 +108,13 @@ TEST_F(CupRaces, EveryRaceHasATrackOfItsOwnInItsScenery) {
     EXPECT_TRUE(balls.size() >= 2 && balls.size() <= 5);
     ASSERT_TRUE(cacti.size() >= 7 && cacti.size() <= 12);
     EXPECT_TRUE(std::is_sorted(cacti.begin(), cacti.end()) && cacti.front() >= 1000 && cacti.back() <= 9800);
-    EXPECT_TRUE(tracks.insert(cacti).second);
+    for (const auto& earlier : tracks) EXPECT_GE(cacti_apart(cacti, earlier) + cacti_apart(earlier, cacti), 2);
+    tracks.push_back(cacti);
   }
 }
 
 TEST_F(CupRaces, FastThumbWinsEveryRaceAndTheLastCupIsHarderThanTheFirst) {
-  constexpr int kTries = 10;
+  constexpr int kTries = 20;
   const auto wins = [&](int race, double taps_per_second) {
     int won = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {

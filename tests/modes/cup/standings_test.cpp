@@ -75,6 +75,7 @@ TEST_F(Standings, ShowPlacesThenPointsThenTotalsWithTiesToTheLowerSlot) {
 TEST_F(Standings, RunningThumbCannotSkipThem) {
   open_after_round(1);
   EXPECT_THAT(host.playing, ElementsAre(Clip::sn_rock));
+  EXPECT_EQ(host.plays.back().repeat, Repeat::Loop);
   for (int step = 1; step < 72; ++step) {
     tap_anywhere();
     const bool blank = step >= 24 && step % 24 < 8;
