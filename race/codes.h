@@ -48,6 +48,6 @@ constexpr double kFullEnergy = 10;
 enum EndStepTurn { kControllerTurn = 1, kCharacterTurn, kCameraTurn };
 
 /// What is drawn over what. Between the banner and the ball, racers and cacti take the y of their lane.
-enum RaceZ { kBannerZ = 0, kBallZ = 300, kMissileZ, kBlastZ, kHudZ = 1000, kOverlayZ, kButtonZ };
+enum RaceZ { kBannerZ = 0, kBallZ = 300, kMissileZ, kBlastZ, kNearPostZ, kHudZ = 1000, kOverlayZ, kButtonZ };
 
 }  // namespace brimwald

@@ -15,7 +15,9 @@ void TrackLayout::on_create() {
 }
 
 void put_up_finish_banner(Runtime& runtime) {
-  runtime.global().ins_meta = runtime.spawn<Prop>(10350, 328, "obj_meta", Picture::spr_meta, 0, kBannerZ);
+  constexpr Point kAt = {10350, 328};
+  runtime.global().ins_meta = runtime.spawn<Prop>(kAt.x, kAt.y, "obj_meta", Picture::spr_meta, 0, kBannerZ);
+  runtime.spawn<Prop>(kAt.x, kAt.y, "near_finish_post", Picture::spr_meta, 1, kNearPostZ);
 }
 
 }  // namespace brimwald

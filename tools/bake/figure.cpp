@@ -15,6 +15,13 @@ constexpr std::string_view kInk = R"(stroke="#2b1b17" stroke-width="6" stroke-li
 constexpr std::string_view kShade = R"svg(
 <filter id="far-side" x="-1" y="-1" width="3" height="3" color-interpolation-filters="sRGB">
 <feColorMatrix values=".8 0 0 0 0  0 .77 0 0 0  0 0 .84 0 0  0 0 0 1 0"/></filter>)svg";
+constexpr std::string_view kHalves = R"svg(
+<clipPath id="above-hips"><path d="M-125-215H125V1H-125Z"/></clipPath>
+<clipPath id="below-hips"><path d="M-125-1H125V99H-125Z"/></clipPath>)svg";
+/// The hips of a seated figure are this far above the ground.
+constexpr double kSeat = 12;
+/// An arm that holds a prop swings hardly any farther back than this, or the prop would vanish behind the body.
+constexpr double kCarryingAngle = 36;
 
 struct Point {
   double x = 0;
@@ -76,15 +83,21 @@ Path figure_file(const Path& cast, const std::string& who) {
   return cast / (who + ".svg");
 }
 
+std::string placing(const Joint& joint) {
+  return "translate(" + to_text(joint.at.x) + ' ' + to_text(joint.at.y) + ") rotate(" + to_text(joint.degrees) + ')';
+}
+
 std::string use(const std::string& id, const Joint& joint) {
-  return "<use href=\"#" + id + "\" transform=\"translate(" + to_text(joint.at.x) + ' ' + to_text(joint.at.y) +
-         ") rotate(" + to_text(joint.degrees) + ")\"/>";
+  return "<use href=\"#" + id + "\" transform=\"" + placing(joint) + "\"/>";
 }
 
 class Figure {
  public:
   Figure(SvgFile pieces, SvgFile effects, Pose pose)
-      : pieces_(std::move(pieces)), effects_(std::move(effects)), pose_(std::move(pose)) {}
+      : pieces_(std::move(pieces)), effects_(std::move(effects)), pose_(std::move(pose)) {
+    double& shoulder = pose_.arms[kFar][0];
+    if (pieces_.has("prop")) shoulder = std::max(shoulder, std::lerp(kCarryingAngle, shoulder, 0.1));
+  }
 
   std::string head_alone() {
     head_ = {};
@@ -105,7 +118,7 @@ class Figure {
       body += use("hand", arms_[kFar][2]);
     }
     body += leg(kNear);
-    body += piece("torso", torso_);
+    body += torso();
     body += head();
     body += arm(kNear);
     if (effects_.has(pose_.effect + "-filter")) {
@@ -130,6 +143,9 @@ class Figure {
     const Joint hips{middle, pose_.spin};
     torso_ = hips.next({}, pose_.lean);
     head_ = torso_.next(point("neck"), pose_.head);
+    // The hips turn with the near leg as it leads, so that both strides are of one length.
+    const double hips_apart =
+        length("hips") * std::clamp(1 - (pose_.legs[kNear][0] - pose_.legs[kFar][0]) / 40, -0.5, 1.0);
     for (const std::size_t side : {kNear, kFar}) {
       const double forwards = side == kNear ? -1 : 1;
       Limb& arm = arms_[side];
@@ -137,7 +153,7 @@ class Figure {
       arm[1] = arm[0].next({0, length("upper-arm")}, -pose_.arms[side][1]);
       arm[2] = arm[1].next({0, length("forearm")});
       Limb& leg = legs_[side];
-      leg[0] = hips.next({forwards * length("hips"), 0}, -pose_.legs[side][0]);
+      leg[0] = hips.next({forwards * hips_apart, 0}, -pose_.legs[side][0]);
       leg[1] = leg[0].next({0, length("thigh")}, -pose_.legs[side][1]);
       leg[2] = leg[1].next({0, length("shin")}, -pose_.legs[side][2]);
     }
@@ -145,7 +161,7 @@ class Figure {
 
   /// The lowest of the head, seat, knees, heels and toes, each with the flesh around it.
   double lowest() const {
-    double y = std::max(head_.next({6, -36}).at.y + 34, torso_.at.y + 12);
+    double y = std::max(head_.next({6, -36}).at.y + 34, torso_.at.y + kSeat);
     for (const Limb& leg : legs_) {
       y = std::max(
           {y, leg[1].at.y + 7, leg[2].next({-5, length("sole")}).at.y, leg[2].next({14, length("sole")}).at.y});
@@ -153,7 +169,9 @@ class Figure {
     return y;
   }
 
-  std::string definitions() const { return "<defs>" + std::string(kShade) + pieces_.body + effects_.body + "</defs>"; }
+  std::string definitions() const {
+    return "<defs>" + std::string(kShade) + std::string(kHalves) + pieces_.body + effects_.body + "</defs>";
+  }
 
   std::string effect(const std::string& where, const Joint& joint) const {
     const std::string id = pose_.effect + '-' + where;
@@ -175,6 +193,15 @@ class Figure {
   std::string arm(std::size_t side) { return limb(arms_[side], "upper-arm", "forearm", "hand"); }
   std::string leg(std::size_t side) { return limb(legs_[side], "thigh", "shin", "foot"); }
   static std::string shaded(const std::string& limb) { return "<g filter=\"url(#far-side)\">" + limb + "</g>"; }
+
+  /// Seated, whatever hangs below the hips is folded onto the lap rather than sunk into the ground.
+  std::string torso() {
+    std::string upright = piece("torso", torso_);
+    if (torso_.at.y < kGround - 2 * kSeat) return upright;
+    return "<g transform=\"" + placing(torso_) + R"svg(">
+<use href="#torso" clip-path="url(#below-hips)" transform="skewX(35) scale(1 .5)"/>
+<use href="#torso" clip-path="url(#above-hips)"/></g>)svg";
+  }
 
   std::string hair() { return pieces_.has("hair") ? piece("hair", head_.next(point("hair"), pose_.swing)) : ""; }
   std::string head() {
