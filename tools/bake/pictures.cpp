@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <numeric>
 #include <sstream>
 #include <utility>
 
@@ -55,8 +57,9 @@ std::vector<Area> pack(std::vector<Frame>& frames) {
   return sheets;
 }
 
-/// The index is read by platform/runtime/atlas.cpp.
-std::string write_sheets(const Entry& picture, std::vector<Frame> frames, const Path& folder) {
+/// `order` lists the picture's frames, as places in `frames`. The index is read by platform/runtime/atlas.cpp.
+std::string write_sheets(const Entry& picture, std::vector<Frame> frames, const std::vector<std::size_t>& order,
+                         const Path& folder) {
   const std::vector<Area> sheets = pack(frames);
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     Image sheet(sheets[i].width, sheets[i].height);
@@ -68,8 +71,9 @@ std::string write_sheets(const Entry& picture, std::vector<Frame> frames, const 
 
   std::ostringstream index;
   index << picture.name << ' ' << picture.width << ' ' << picture.height << ' ' << picture.origin_x << ' '
-        << picture.origin_y << ' ' << sheets.size() << ' ' << frames.size() << '\n';
-  for (const Frame& frame : frames) {
+        << picture.origin_y << ' ' << sheets.size() << ' ' << order.size() << '\n';
+  for (const std::size_t place : order) {
+    const Frame& frame = frames[place];
     index << ' ' << frame.sheet << ' ' << frame.x << ' ' << frame.y << ' ' << frame.inked.width << ' '
           << frame.inked.height << ' ' << frame.inked.x - frame.margin << ' ' << frame.inked.y - frame.margin << ' '
           << frame.advance << ' ' << frame.image.opaque(frame.inked) << '\n';
@@ -119,7 +123,9 @@ Recipe font_recipe(const Entry& font) {
     std::vector<Frame> frames;
     frames.reserve(font.frames);
     for (int frame = 0; frame < font.frames; ++frame) frames.push_back(draw_glyph(font, glyph_character(frame)));
-    return write_sheets(font, std::move(frames), folder);
+    std::vector<std::size_t> order(frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    return write_sheets(font, std::move(frames), order, folder);
   }};
 }
 
@@ -130,12 +136,17 @@ Recipe picture_recipe(const Catalogue& catalogue, const Entry& picture) {
   const auto documents = frame_documents(catalogue, picture);
   Recipe recipe{.bake = [&picture, documents](const Path& folder) {
     std::vector<Frame> frames;
+    std::vector<std::size_t> order;
+    std::map<std::string_view, std::size_t> places;  // A frame that comes again is kept once.
     for (const auto& svg : documents) {
+      const auto [place, is_new] = places.emplace(svg, frames.size());
+      order.push_back(place->second);
+      if (!is_new) continue;
       Image image(picture.width, picture.height);
       image.draw_svg(svg, {0, 0, picture.width, picture.height});
       frames.push_back({.image = std::move(image)});
     }
-    return write_sheets(picture, std::move(frames), folder);
+    return write_sheets(picture, std::move(frames), order, folder);
   }};
   for (const auto& svg : documents) recipe.inputs += svg;
   return recipe;
