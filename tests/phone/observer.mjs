@@ -3,7 +3,7 @@
  * `pictures` has the pictures' names by the SHA-1 of their sheets.
  */
 export function observe(pictures) {
-  const seen = window.seen = {frames: 0, firstFrameAt: null, pictures: [], held: [], vibrations: [], sounds: []};
+  const seen = window.seen = {frames: 0, firstFrameAt: null, pictures: [], held: [], vibrations: 0, sounds: []};
   const after = (owner, name, note) => {
     const original = owner[name];
     owner[name] = function(...parameters) {
@@ -43,6 +43,6 @@ export function observe(pictures) {
     drawn.push(context.canvas.picture);
   });
 
-  after(Navigator.prototype, 'vibrate', (_, pattern) => seen.vibrations.push({frame: seen.frames, pattern}));
+  after(Navigator.prototype, 'vibrate', () => ++seen.vibrations);
   after(AudioBufferSourceNode.prototype, 'start', (source) => seen.sounds.push(source));
 }

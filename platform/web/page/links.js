@@ -38,7 +38,7 @@ export class Links {
       navigator.clipboard?.writeText(address).then(() => true, () => false) ?? copyBySelection(address));
   }
 
-  /** `action` says whether the browser allowed it. If not, it is offered on a real button, which every browser obeys. */
+  /** `action` says whether the browser allowed it. If not, it is offered on a real button, which all obey. */
   #attempt(label, action) {
     withGesture(async () => {
       if (await action()) return;
