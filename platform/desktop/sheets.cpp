@@ -55,6 +55,7 @@ void Sheets::work(const std::stop_token& stop) {
     job.decode();
     lock.lock();
   }
+  SDL_TLSCleanup();  // SDL frees its error buffer by itself only on threads of its own making.
 }
 
 void Sheets::set_density(int density) {

@@ -21,6 +21,7 @@ const LOOP_START = 0.25;
 const [assets, work, out] = process.argv.slice(2);
 const script = fileURLToPath(import.meta.url);
 const page = path.join(script, '../../../platform/web/page');
+const licences = path.join(script, '../../../licences');
 
 const read = (...parts) => fs.readFileSync(path.join(...parts));
 const list = (folder) => fs.existsSync(folder) ? fs.readdirSync(folder).sort() : [];
@@ -94,5 +95,6 @@ const build = hash.digest('hex').slice(0, 12);
 fs.rmSync(out, {recursive: true, force: true});
 for (const [name, contents] of Object.entries(files)) write(`${build}/${name}`, contents);
 for (const size of ['192', '512']) write(`icon-${size}.png`, await icon(size));
+for (const name of list(licences)) write(`licences/${name}`, read(licences, name));
 write('manifest.json', read(page, 'manifest.json'));
 write('index.html', read(page, 'index.html').toString().replace('{{build}}', build));

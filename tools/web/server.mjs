@@ -8,6 +8,7 @@ const TYPES = {
   '.json': 'application/json',
   '.mp3': 'audio/mpeg',
   '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
   '.wasm': 'application/wasm',
   '.webp': 'image/webp',
 };
