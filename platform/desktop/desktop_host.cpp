@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -55,6 +58,9 @@ bool has_display() {
 }  // namespace
 
 DesktopHost::DesktopHost() : assets_(take_path(SDL_GetBasePath()).value_or(".") / "assets") {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // Or each loading thread holds on to the memory of its largest picture.
+#endif
   {
     const QuietErrors quiet;
     if (!has_display()) throw std::runtime_error("there is no display to open a window on");
