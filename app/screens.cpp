@@ -76,8 +76,6 @@ const ScreenRow& row_of(Screen screen) {
 
 std::string_view name_of(Screen screen) { return row_of(screen).name; }
 
-void build_screen(Runtime& runtime, Screen screen) {
-  if (row_of(screen).build != nullptr) row_of(screen).build(runtime);
-}
+void build_screen(Runtime& runtime, Screen screen) { row_of(screen).build(runtime); }
 
 }  // namespace brimwald

@@ -18,15 +18,29 @@ constexpr int kFadeSteps = 10;
 constexpr int kReadyHaptic = 5;
 constexpr int kGoHaptic = 3;
 
-void build_race(Runtime& runtime, std::optional<Race> race, const RaceButtons& buttons) {
-  if (!race) {
-    runtime.go_to(Screen::rm_menu_principal);
-    return;
+/// Makes the objects of a race, at GO.
+class LevelBuilder final : public Instance {
+ public:
+  LevelBuilder(std::string kind, std::optional<Race> race, RaceButtons buttons)
+      : kind_(std::move(kind)), race_(std::move(race)), buttons_(std::move(buttons)) {}
+
+  std::string_view kind() const override { return kind_; }
+
+  void on_create() override {
+    if (!race_) {
+      go_to(Screen::rm_menu_principal);
+      return;
+    }
+    spawn<TrackLayout>(1, 1, std::move(race_->layout));
+    spawn<RaceController>(2, 2, std::move(race_->rules), std::move(race_->referee), buttons_);
+    spawn<obj_control_y_cam>(3, 3, buttons_);
   }
-  runtime.spawn<TrackLayout>(1, 1, std::move(race->layout));
-  runtime.spawn<RaceController>(2, 2, std::move(race->rules), std::move(race->referee), buttons);
-  runtime.spawn<obj_control_y_cam>(3, 3, buttons);
-}
+
+ private:
+  std::string kind_;
+  std::optional<Race> race_;
+  RaceButtons buttons_;
+};
 
 void load_racer_ahead(Runtime& runtime, int personaje) {
   const Racer& racer = roster()[personaje - 1];
@@ -45,7 +59,7 @@ void load_race_ahead(Runtime& runtime, const RaceRules& rules) {
   for (const Rival& rival : rules.rivals) load_racer_ahead(runtime, rival.personaje);
 }
 
-/// Shows 3, 2, 1 and GO a second apart over the scenery and the help overlay, and builds the race at GO.
+/// Shows 3, 2, 1 and GO a second apart over the scenery and the help overlay, and starts the race at GO.
 class Countdown final : public Instance {
  public:
   Countdown(RacePlan plan, RaceButtons buttons) : plan_(std::move(plan)), buttons_(std::move(buttons)) {}
@@ -90,7 +104,7 @@ class Countdown final : public Instance {
     play(Clip::sn_vamos);
     if (plan_.haptic_countdown) host().haptic(kGoHaptic);
     aux->destroy();
-    build_race(runtime(), std::move(plan_.race), buttons_);
+    spawn<LevelBuilder>(1, 1, plan_.builder, std::move(plan_.race), buttons_);
   }
 
   RacePlan plan_;

@@ -63,7 +63,7 @@ std::vector<Rival> line_up(const Level& level) {
 }  // namespace
 
 void rm_pista_aventura(Runtime& runtime) {
-  RacePlan plan{.countdown = "obj_av_321vamos"};
+  RacePlan plan{.countdown = "obj_av_321vamos", .builder = "obj_crear_niveles"};
   const int number = runtime.global().av_nivel;
   if (const Level* level = find_level(number)) {
     plan.scenery = land_of_level(number);

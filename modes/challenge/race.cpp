@@ -32,7 +32,9 @@ class ChallengeReferee final : public Referee {
 }  // namespace
 
 void rm_pista_desafio(Runtime& runtime) {
-  RacePlan plan{.countdown = "obj_d_321vamos", .scenery = scenery_of_background(runtime.global().d_bg)};
+  RacePlan plan{.countdown = "obj_d_321vamos",
+                .builder = "obj_d_crear_niveles",
+                .scenery = scenery_of_background(runtime.global().d_bg)};
   if (const auto challenge = Challenge::chosen(runtime.global())) {
     plan.race = Race{challenge->rules(), challenge->layout(), std::make_unique<ChallengeReferee>(*challenge)};
   }

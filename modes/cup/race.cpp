@@ -57,7 +57,7 @@ std::vector<Rival> line_up(const PushBounds& push_bounds, int player) {
 
 void rm_cp_pista(Runtime& runtime) {
   const Global& global = runtime.global();
-  RacePlan plan{.countdown = "obj_cp_321vamos", .haptic_countdown = true};
+  RacePlan plan{.countdown = "obj_cp_321vamos", .builder = "obj_crear_niveles_cp", .haptic_countdown = true};
   if (const CupRace* row = find_cup_race(global.cp_pa)) {
     const std::string kind = numbered_kind("obj_cp_", global.cp_pa);
     plan.scenery = row->scenery;
