@@ -34,6 +34,13 @@ constexpr std::string_view CMD_TEXTCOLOR_CLEAR = "C";
 constexpr std::string_view CMD_TEXTNAME_NULL = "0";
 constexpr std::string_view kVariable = "test_level";
 
+constexpr int CMD_TEXTCOLOR_BLACK = 0;
+constexpr int CMD_TEXTCOLOR_RED = 1;
+constexpr int CMD_TEXTCOLOR_GREEN = 2;
+constexpr int CMD_TEXTCOLOR_BLUE = 3;
+constexpr int CMD_TEXTCOLOR_GRAY = 4;
+constexpr int CMD_TEXTCOLOR_YELLOW = 5;
+
 /// Typing cannot be hurried, so a longer pause would be a hang.
 constexpr int kLongestPause = 60 * kStepsPerSecond;
 
@@ -53,11 +60,20 @@ constexpr Words<std::optional<Clip>, 5> kVoices = {{
 constexpr Color kDarkGreen{0, 102, 0};
 constexpr Color kGrey{102, 102, 102};
 constexpr Color kOrange{255, 153, 0};
-constexpr std::array kColors = {kBlack, kRed, kDarkGreen, kBlue, kGrey, kOrange};
+constexpr std::array<std::pair<int, Color>, 6> kColors = {{
+    {CMD_TEXTCOLOR_BLACK, kBlack},
+    {CMD_TEXTCOLOR_RED, kRed},
+    {CMD_TEXTCOLOR_GREEN, kDarkGreen},
+    {CMD_TEXTCOLOR_BLUE, kBlue},
+    {CMD_TEXTCOLOR_GRAY, kGrey},
+    {CMD_TEXTCOLOR_YELLOW, kOrange},
+}};
 
 Color textbox_color_get(const Command& command) {
-  const auto index = command.index(0, kColors.size());
-  return index ? kColors[*index] : kWhite;
+  for (const auto& [number, color] : kColors) {
+    if (command.number(0) == number) return color;
+  }
+  return kWhite;
 }
 
 /// Leaves the setting alone if the word is none of these.
@@ -82,7 +98,7 @@ void DialogueState::textbox_cmd_execute(std::string_view text) {
   } else if (type == CMD_TEXTPAUSE) {
     typing_.pause_time_to = command.index(0, kLongestPause + 1).value_or(typing_.pause_time_to);
   } else if (type == CMD_TEXTVARIABLE) {
-    boxes_[current_text_].edited_text.insert(box_.current_chr, from_utf8(textbox_var_get(first)));
+    boxes_[current_text].edited_text.insert(box_.current_chr, from_utf8(textbox_var_get(first)));
   } else if (type == CMD_TEXTVARIABLESET) {
     if (const auto value = command.number(1)) textbox_var_set(first, *value);
   } else if (type == CMD_TEXTEFFECT) {
@@ -90,7 +106,7 @@ void DialogueState::textbox_cmd_execute(std::string_view text) {
   } else if (type == CMD_TEXTCOLOR) {
     set_color(command);
   } else if (type == CMD_TEXTNAME) {
-    name_ = first == CMD_TEXTNAME_NULL ? std::nullopt : std::optional<std::string>(first);
+    textbox_name_text = first == CMD_TEXTNAME_NULL ? std::nullopt : std::optional<std::string>(first);
   } else if (type == CMD_TEXTQUESTION) {
     // Only the last box takes an answer: on any other the player would be stuck.
     if (on_last_box()) question.ask(command, type_, place_of(box_.current_chr).y);
@@ -104,10 +120,11 @@ void DialogueState::textbox_cmd_execute(std::string_view text) {
 }
 
 void DialogueState::set_color(const Command& command) {
+  const std::size_t current_colors = box_.color_runs.size();
   if (command.word(0) == CMD_TEXTCOLOR_CLEAR) {
     box_.drawing_color = false;
-  } else if (command.number(0) && box_.color_runs.size() < settings_.textbox_maxcolors) {
-    box_.color_runs.push_back({.start = box_.current_chr, .color = textbox_color_get(command)});
+  } else if (command.number(0) && current_colors < settings_.textbox_maxcolors) {
+    box_.color_runs.push_back({.current_color_chr_start = box_.current_chr, .color_id = textbox_color_get(command)});
     box_.drawing_color = true;
   }
 }

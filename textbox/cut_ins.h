@@ -13,30 +13,31 @@ constexpr int CMD_CUTIN_FLIPPED = -1;
 
 /// One layer of a cut-in: the body, the mouth or the eyes. Frames are counted in hundredths.
 struct CutInPart {
-  std::optional<Picture> sprite;
-  int speed = 0;    ///< In each step.
-  int subimgs = 0;  ///< Frames of one play.
-  int wait = 0;     ///< Steps held after a play.
-  Point offset;
+  std::optional<Picture> textbox_cutin_sprite;
+  int textbox_cutin_anim_speed = 0;    ///< In each step.
+  int textbox_cutin_anim_subimgs = 0;  ///< Frames of one play.
+  int textbox_cutin_anim_wait = 0;     ///< Steps held after a play.
+  double textbox_cutin_part_x_offset = 0;
+  double textbox_cutin_part_y_offset = 0;
 
-  bool anim = false;
-  bool loop = false;
-  int index = 0;
-  int time_waited = 0;
+  bool textbox_cutin_anim = false;
+  bool textbox_cutin_anim_loop = false;
+  int textbox_cutin_anim_index = 0;
+  int textbox_cutin_anim_time_waited = 0;
 };
 
 struct CutIn {
-  bool shown = false;
-  double x = 0;
-  int facing = CMD_CUTIN_UNFLIPPED;
-  int alpha = 0;  ///< In tenths.
-  std::vector<CutInPart> parts = {CutInPart{}};
+  bool textbox_cutin_draw = false;  ///< Shown or fading in.
+  double textbox_cutin_x = 0;
+  int textbox_cutin_flipped = CMD_CUTIN_UNFLIPPED;
+  int textbox_cutin_alpha = 0;  ///< In tenths.
+  std::vector<CutInPart> textbox_cutin_parts = {CutInPart{}};
 };
 
 /// The pictures of the speaker that stand on the screen's bottom edge, behind the box.
 class CutIns {
  public:
-  explicit CutIns(std::size_t slot_count) : slots_(slot_count) {}
+  explicit CutIns(std::size_t textbox_maxcutins) : slots_(textbox_maxcutins) {}
 
   /// Ignores every command that is not about cut-ins.
   void execute(const Command& command);
@@ -44,7 +45,7 @@ class CutIns {
   bool step(bool closing);
   void draw(Canvas& canvas) const;
   /// Whether the typing waits for a play to end.
-  bool text_paused() const { return awaited_.has_value(); }
+  bool textbox_text_paused() const { return awaited_.has_value(); }
 
  private:
   struct PartAddress {
@@ -60,7 +61,7 @@ class CutIns {
   std::size_t slots_in_use() const;
 
   std::vector<CutIn> slots_;
-  std::size_t current_cutins_ = 0;  ///< Every [IN] adds one, even on a slot in use, so it can outgrow the slots.
+  std::size_t current_cutins = 0;  ///< Every [IN] adds one, even on a slot in use, so it can outgrow the slots.
   std::optional<PartAddress> awaited_;
 };
 

@@ -12,9 +12,11 @@
 
 namespace brimwald {
 
-constexpr Point kTextBoxAt{0, kViewHeight - 64};
-constexpr Point kTextBoxTextAt{kTextBoxAt.x + 8, kTextBoxAt.y + 7};
-constexpr int kTextBoxLines = 4;
+constexpr double textbox_x = 0;
+constexpr double textbox_y = kViewHeight - 64;
+constexpr double textbox_text_x = textbox_x + 8;
+constexpr double textbox_text_y = textbox_y + 7;
+constexpr int textbox_maxlines = 4;
 
 /// Where the three text boxes differ in what their scripts can do.
 struct DialogueSettings {
@@ -25,9 +27,9 @@ struct DialogueSettings {
 
 /// A stretch of the typed text that is drawn again in a colour.
 struct ColorRun {
-  std::size_t start = 0;
-  std::size_t length = 0;
-  Color color;
+  std::size_t current_color_chr_start = 0;  ///< Characters before it.
+  std::size_t current_color_chr_end = 0;    ///< Its length, so counted from its start.
+  Color color_id;
 };
 
 /// A dialogue as far as it has been typed, with all that its commands have set. dialogue_state.cpp types it and
@@ -46,13 +48,13 @@ class DialogueState {
   /// One step of the typing clock, for a box that is not yet typed.
   void type_on();
   /// Not for the last box.
-  void next_box() { start_box(current_text_ + 1); }
+  void next_box() { start_box(current_text + 1); }
 
   bool box_typed() const { return box_.current_chr >= text().size(); }
-  bool on_last_box() const { return current_text_ + 1 >= boxes_.size(); }
+  bool on_last_box() const { return current_text + 1 >= boxes_.size(); }
   std::u32string_view output_text() const { return std::u32string_view(text()).substr(0, box_.current_chr); }
   const std::vector<ColorRun>& color_runs() const { return box_.color_runs; }
-  const std::optional<std::string>& name() const { return name_; }
+  const std::optional<std::string>& name() const { return textbox_name_text; }
   /// Where a character of the typed text is drawn, or the next one will be.
   Point place_of(std::size_t character) const;
 
@@ -69,7 +71,7 @@ class DialogueState {
 
   /// What carries over from box to box, and starts afresh with each dialogue.
   struct Typing {
-    std::deque<PlacedCommand> commands;
+    std::deque<PlacedCommand> cmd_data_queue;  ///< The commands not yet run.
     int waiting_time = 1;
     int text_draw_speed = 1;  ///< Steps for each character.
     std::optional<Clip> text_voice = Clip::snd_voicemed;
@@ -77,7 +79,7 @@ class DialogueState {
     std::size_t pause_time_waited = 0;
   };
 
-  const std::u32string& text() const { return boxes_[current_text_].edited_text; }
+  const std::u32string& text() const { return boxes_[current_text].edited_text; }
   void start_box(std::size_t index);
   void textbox_cmd_load(const ScriptBox& box);
   void run_next_command();
@@ -92,10 +94,10 @@ class DialogueState {
   Typesetter type_;
   DialogueSettings settings_;
   std::vector<ScriptBox> boxes_ = {ScriptBox{}};
-  std::size_t current_text_ = 0;
+  std::size_t current_text = 0;
   BoxProgress box_;
   Typing typing_;
-  std::optional<std::string> name_;
+  std::optional<std::string> textbox_name_text;  ///< While the name plate shows.
 };
 
 }  // namespace brimwald

@@ -14,14 +14,14 @@ namespace brimwald {
 /// option last from one question to the next.
 class Question {
  public:
-  static constexpr std::size_t kMaxOptions = 6;
+  static constexpr std::size_t textbox_maxoptions = 6;
 
   /// Runs [Q]. A yes/no question goes below the line whose top is at `line_y`.
   void ask(const Command& command, const Typesetter& type, double line_y);
   void set_text(const Command& command);
   void set_branch(const Command& command);
 
-  bool open() const { return yes_no_open_ || list_open_; }
+  bool open() const { return textbox_question_enabled || textbox_vnquestion_enabled; }
   /// Closes the question and gives the branch number of the chosen option.
   double answer();
   /// Moves the cursor by the arrow keys.
@@ -39,16 +39,17 @@ class Question {
   /// Of a row of the list, which is centred on the place of one with four options.
   double row_y(std::size_t row) const;
 
-  bool yes_no_open_ = false;
-  bool list_open_ = false;
-  std::size_t question_amount_ = 0;
-  std::array<std::string, kMaxOptions> texts_{"Yes", "No"};
-  std::array<double, kMaxOptions> branches_{};
-  std::size_t option_ = 0;
+  bool textbox_question_enabled = false;    ///< A yes/no question is open.
+  bool textbox_vnquestion_enabled = false;  ///< A list is open.
+  std::size_t question_amount = 0;
+  std::array<std::string, textbox_maxoptions> textbox_question_text{"Yes", "No"};
+  std::array<double, textbox_maxoptions> textbox_cursor_option_pointer{};  ///< Each option's branch.
+  std::size_t textbox_cursor_option = 0;
 
-  std::array<Point, 2> yes_no_at_;
-  int yes_no_cursor_index_ = 0;  ///< In thousandths of a frame.
-  int list_cursor_y_ = 0;        ///< From the first row.
+  std::array<double, 2> textbox_question_text_x{};  ///< Of yes and of no.
+  double textbox_question_text_y = 0;
+  int textbox_question_cursor_anim_index = 0;   ///< In thousandths of a frame.
+  int textbox_vnquestion_cursor_current_y = 0;  ///< From the first row.
 };
 
 }  // namespace brimwald

@@ -8,7 +8,7 @@ namespace brimwald {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
-constexpr std::string_view kEndMark = "[E:0]";
+constexpr std::string_view CMD_END = "E";
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 constexpr double kNumberLimit = 1e9;
 
@@ -31,17 +31,17 @@ std::optional<double> read_digits(std::string_view digits) {
 
 }  // namespace
 
-ScriptBox parse_box(std::string_view line) {
+ScriptBox textbox_cmd_delete(std::string_view input_text) {
   ScriptBox box;
-  for (auto close = line.find(']'); close != kNowhere; close = line.find(']')) {
-    const auto open = line.rfind('[', close);
-    box.edited_text += from_utf8(line.substr(0, open == kNowhere ? close + 1 : open));
+  for (auto close = input_text.find(']'); close != kNowhere; close = input_text.find(']')) {
+    const auto open = input_text.rfind('[', close);
+    box.edited_text += from_utf8(input_text.substr(0, open == kNowhere ? close + 1 : open));
     if (open != kNowhere) {
-      box.commands.push_back({std::string(line.substr(open + 1, close - open - 1)), box.edited_text.size()});
+      box.commands.push_back({std::string(input_text.substr(open + 1, close - open - 1)), box.edited_text.size()});
     }
-    line.remove_prefix(close + 1);
+    input_text.remove_prefix(close + 1);
   }
-  box.edited_text += from_utf8(line);
+  box.edited_text += from_utf8(input_text);
   return box;
 }
 
@@ -49,13 +49,14 @@ std::vector<ScriptBox> parse_dialogue(std::string_view file, int lines_to_skip) 
   if (file.starts_with(kByteOrderMark)) file.remove_prefix(kByteOrderMark.size());
   for (int i = 0; i < lines_to_skip; ++i) take_until('\n', file);
 
+  const std::string end_mark = "[" + std::string(CMD_END) + ":0]";
   std::vector<ScriptBox> boxes;
-  std::string_view line;
+  std::string_view input_text;
   do {
-    line = take_until('\n', file);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    boxes.push_back(parse_box(line));
-  } while (!file.empty() && line.find(kEndMark) == kNowhere);
+    input_text = take_until('\n', file);
+    if (input_text.ends_with('\r')) input_text.remove_suffix(1);
+    boxes.push_back(textbox_cmd_delete(input_text));
+  } while (!file.empty() && input_text.find(end_mark) == kNowhere);
   return boxes;
 }
 

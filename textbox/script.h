@@ -22,8 +22,8 @@ struct ScriptBox {
   std::vector<PlacedCommand> commands;
 };
 
-/// A bracket that has no partner is text.
-ScriptBox parse_box(std::string_view line);
+/// Takes the commands out of a line. A bracket that has no partner is text.
+ScriptBox textbox_cmd_delete(std::string_view input_text);
 /// The dialogue that starts after so many lines and ends with "[E:0]" or the file. It has at least one box.
 std::vector<ScriptBox> parse_dialogue(std::string_view file, int lines_to_skip);
 

@@ -26,13 +26,15 @@ constexpr std::array<TextBoxRow, 3> kTextBoxes = {{
     {"obj_aventura_text", "aventura_eng.txt", "aventura.txt", {.test_level = 80}, 50, Screen::rm_selec_pers_av},
 }};
 
+constexpr int start_pointer = 0;  ///< Lines of the file before the dialogue.
 constexpr int kTextBoxZ = 900;
 constexpr Point kNamePlateAt{0, kViewHeight - 80};
-constexpr double kArrowX = kTextBoxAt.x + kViewWidth - 16;
+constexpr double kArrowX = textbox_x + kViewWidth - 16;
 
 // The box's opacity and the arrow's frames are counted in tenths.
 constexpr int kTenths = 10;
-constexpr int kFullAlpha = 7;
+constexpr int textbox_fade_perstep = 1;
+constexpr int textbox_overall_alpha_max = 7;
 constexpr int kArrowCycle = 4 * kTenths;
 
 /// Fades in, types a dialogue box by box, and goes on at a press anywhere.
@@ -49,42 +51,46 @@ class TextBox final : public Instance {
 
   void on_alarm(int /*alarm*/) override {
     dialogue_.emplace(host(), Typesetter(runtime().atlas(), global().fnt_textbox), row_.settings);
-    dialogue_->textbox_loadbox(global().by_language(row_.english_file, row_.spanish_file), 0);
+    dialogue_->textbox_loadbox(global().by_language(row_.english_file, row_.spanish_file), start_pointer);
   }
 
   void on_press_anywhere() override {
     if (!dialogue_ || !dialogue_->box_typed()) return;
     if (!dialogue_->on_last_box()) {
-      if (arrow_index_) dialogue_->next_box();
-      arrow_index_.reset();
+      if (textbox_arrow_anim_index) dialogue_->next_box();
+      textbox_arrow_anim_index.reset();
     } else if (dialogue_->question.open()) {
       play(Clip::snd_textbox_select, 1);
       dialogue_->textbox_question_pointer(dialogue_->question.answer());
-    } else if (!closing_) {
+    } else if (!textbox_closing) {
       play(Clip::snd_textbox_close, 1);
-      closing_ = true;
+      textbox_closing = true;
       go_to(row_.end_screen);
     }
   }
 
   void on_step() override {
     if (!dialogue_) return;
-    const bool fading = dialogue_->cut_ins.step(closing_);
-    if (closing_) {
+    const bool fading = dialogue_->cut_ins.step(textbox_closing);
+    if (textbox_closing) {
       if (!fading) destroy();
       return;
     }
-    if (!fading && !dialogue_->cut_ins.text_paused() && overall_alpha_ == kFullAlpha) type_or_show_arrow();
-    overall_alpha_ = std::min(overall_alpha_ + 1, kFullAlpha);
-    if (arrow_index_) arrow_index_ = *arrow_index_ < kArrowCycle ? *arrow_index_ + 1 : 0;
+    if (!fading && !dialogue_->cut_ins.textbox_text_paused() && textbox_overall_alpha == textbox_overall_alpha_max) {
+      type_or_show_arrow();
+    }
+    textbox_overall_alpha = std::min(textbox_overall_alpha + textbox_fade_perstep, textbox_overall_alpha_max);
+    if (textbox_arrow_anim_index) {
+      textbox_arrow_anim_index = *textbox_arrow_anim_index < kArrowCycle ? *textbox_arrow_anim_index + 1 : 0;
+    }
     dialogue_->question.step(runtime().input(), host());
   }
 
   void on_draw(Canvas& canvas) override {
     if (!dialogue_) return;
     dialogue_->cut_ins.draw(canvas);
-    if (closing_) return;
-    canvas.through_surface(1.0 * overall_alpha_ / kTenths, [&] { draw_box(canvas); });
+    if (textbox_closing) return;
+    canvas.through_surface(1.0 * textbox_overall_alpha / kTenths, [&] { draw_box(canvas); });
     dialogue_->question.draw_list_cursor(canvas);
   }
 
@@ -92,44 +98,45 @@ class TextBox final : public Instance {
   void type_or_show_arrow() {
     if (!dialogue_->box_typed()) {
       dialogue_->type_on();
-    } else if (!arrow_index_ && !dialogue_->question.open()) {
-      arrow_index_ = 0;
+    } else if (!textbox_arrow_anim_index && !dialogue_->question.open()) {
+      textbox_arrow_anim_index = 0;
     }
   }
 
   void draw_box(Canvas& canvas) const {
     const Font font = global().fnt_textbox;
-    canvas.picture(Picture::spr_textbox, 0, kTextBoxAt.x, kTextBoxAt.y);
+    canvas.picture(Picture::spr_textbox, 0, textbox_x, textbox_y);
     if (dialogue_->name()) {
       canvas.picture(Picture::spr_textbox_name, 0, kNamePlateAt.x, kNamePlateAt.y);
       canvas.text(kNamePlateAt.x + 8, kNamePlateAt.y + 4, *dialogue_->name(), {font, kBlack});
     }
     draw_run(canvas, {0, dialogue_->output_text().size(), kBlack});
     for (const ColorRun& run : dialogue_->color_runs()) draw_run(canvas, run);
-    if (arrow_index_) {
-      canvas.picture(Picture::spr_textbox_arrow, *arrow_index_ / kTenths, kArrowX, kTextBoxAt.y + row_.arrow_offset,
-                     {.color = kBlack});
+    if (textbox_arrow_anim_index) {
+      canvas.picture(Picture::spr_textbox_arrow, *textbox_arrow_anim_index / kTenths, kArrowX,
+                     textbox_y + row_.arrow_offset, {.color = kBlack});
     }
     dialogue_->question.draw(canvas, font);
   }
 
   /// Line by line, so that a colour stays on its letters across a line break. Lines below the box are left out.
   void draw_run(Canvas& canvas, const ColorRun& run) const {
-    const std::u32string_view text = dialogue_->output_text().substr(0, run.start + run.length);
-    auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(run.start), U'#');
-    for (std::size_t start = run.start; start < text.size() && line < kTextBoxLines; ++line) {
-      const std::u32string_view piece = text.substr(start, text.find(U'#', start) - start);
-      const Point at = dialogue_->place_of(start);
-      canvas.text(at.x, at.y, to_utf8(piece), {global().fnt_textbox, run.color});
-      start += piece.size() + 1;
+    std::size_t start = run.current_color_chr_start;
+    const std::u32string_view text = dialogue_->output_text().substr(0, start + run.current_color_chr_end);
+    auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), U'#');
+    for (; start < text.size() && line < textbox_maxlines; ++line) {
+      const std::u32string_view color_text = text.substr(start, text.find(U'#', start) - start);
+      const auto [color_x, color_y] = dialogue_->place_of(start);
+      canvas.text(color_x, color_y, to_utf8(color_text), {global().fnt_textbox, run.color_id});
+      start += color_text.size() + 1;
     }
   }
 
   const TextBoxRow& row_;
-  std::optional<DialogueState> dialogue_;  ///< From the first step on.
-  std::optional<int> arrow_index_;         ///< While the arrow shows.
-  int overall_alpha_ = 0;
-  bool closing_ = false;
+  std::optional<DialogueState> dialogue_;       ///< From the first step on.
+  std::optional<int> textbox_arrow_anim_index;  ///< While the arrow shows.
+  int textbox_overall_alpha = 0;
+  bool textbox_closing = false;
 };
 
 }  // namespace

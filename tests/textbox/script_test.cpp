@@ -18,8 +18,8 @@ TEST(Script, CommandsLeaveTheTextAndCountCharactersNotBytes) {
       {"a[b[S:S]c]", "a[bc]", {{"S:S", 3}}},
   };
   for (const auto& [line, text, commands] : cases) {
-    EXPECT_EQ(to_utf8(parse_box(line).edited_text), text);
-    EXPECT_EQ(parse_box(line).commands, commands) << line;
+    EXPECT_EQ(to_utf8(textbox_cmd_delete(line).edited_text), text);
+    EXPECT_EQ(textbox_cmd_delete(line).commands, commands) << line;
   }
 }
 

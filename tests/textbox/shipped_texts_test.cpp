@@ -20,7 +20,7 @@ class ShippedTexts : public TextBoxTest {
 TEST_F(ShippedTexts, FitTheBoxAndHaveAllTheirGlyphs) {
   constexpr int kClearOfTheArrow = 760;
   const Typesetter type(runtime().atlas(), global().fnt_textbox);
-  EXPECT_LE(kTextBoxTextAt.y + kTextBoxLines * type.line_height(), kViewHeight);
+  EXPECT_LE(textbox_text_y + textbox_maxlines * type.line_height(), kViewHeight);
 
   const std::vector<std::pair<std::string, int>> dialogues = {
       {"welcome", 0},
@@ -41,7 +41,7 @@ TEST_F(ShippedTexts, FitTheBoxAndHaveAllTheirGlyphs) {
       EXPECT_FALSE(text.empty());
       EXPECT_EQ(text.find_first_of("[]"), std::string::npos);
       EXPECT_LE(type.width(text), kClearOfTheArrow);
-      EXPECT_LE(type.lines(text).size(), kTextBoxLines);
+      EXPECT_LE(type.lines(text).size(), textbox_maxlines);
       for (const char32_t character : box.edited_text) {
         ASSERT_GE(glyph_frame(character), 0);
         const AtlasFrame& glyph = runtime().atlas()[global().fnt_textbox.glyphs].frames.at(glyph_frame(character));
