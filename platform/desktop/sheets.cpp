@@ -1,48 +1,45 @@
 #include "platform/desktop/sheets.h"
 
-#include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <utility>
+
+#include "platform/desktop/files.h"
 
 namespace brimwald {
 namespace {
 
 constexpr int kWorkers = 3;
 
-/// Averages each four texels into one, weighing their colours by their opacity.
-Surface halved(const SDL_Surface& full) {
-  Surface half(
-      must(SDL_CreateRGBSurfaceWithFormat(0, full.w / 2, full.h / 2, 32, SDL_PIXELFORMAT_ARGB8888), "no memory"));
-  const std::ptrdiff_t step = full.format->BytesPerPixel;  // Red, green, blue and, if there are four, alpha.
-  for (std::ptrdiff_t y = 0; y < half->h; ++y) {
-    const auto* top = static_cast<const std::uint8_t*>(full.pixels) + 2 * y * full.pitch;
-    auto* out = static_cast<std::uint32_t*>(half->pixels) + y * half->pitch / 4;
-    for (int x = 0; x < half->w; ++x, top += 2 * step) {
-      std::array<std::uint32_t, 4> sum{};
-      for (const auto* texel : {top, top + step, top + full.pitch, top + full.pitch + step}) {
-        const std::uint32_t alpha = step == 4 ? texel[3] : 255;
-        for (int channel = 0; channel < 3; ++channel) sum[channel] += texel[channel] * alpha;
-        sum[3] += alpha;
-      }
-      out[x] = sum[3] == 0 ? 0 : sum[3] / 4 << 24 | sum[0] / sum[3] << 16 | sum[1] / sum[3] << 8 | sum[2] / sum[3];
-    }
-  }
-  return half;
-}
-
+// SDL_image could only load a sheet whole. Scaling while decoding takes far less memory and time.
 Surface decode(const std::filesystem::path& file, int density) {
-  Surface full(must(IMG_Load(file.c_str()), "cannot load " + file.string()));
-  if (density != Atlas::kDensity) return halved(*full);
-  return Surface(must(SDL_ConvertSurfaceFormat(full.get(), SDL_PIXELFORMAT_ARGB8888, 0), "no memory"));
+  const std::string bytes = read_whole_file(file).text;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const auto check = [&](bool fine) {
+    if (!fine) throw std::runtime_error("cannot load " + file.string());
+  };
+  WebPDecoderConfig config;
+  check(WebPInitDecoderConfig(&config) != 0 && WebPGetFeatures(data, bytes.size(), &config.input) == VP8_STATUS_OK);
+
+  const int width = config.input.width * density / Atlas::kDensity;
+  const int height = config.input.height * density / Atlas::kDensity;
+  Surface surface(must(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_BGRA32), "no memory"));
+  config.options.use_scaling = density != Atlas::kDensity ? 1 : 0;
+  config.options.scaled_width = width;
+  config.options.scaled_height = height;
+  config.output.colorspace = MODE_BGRA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {static_cast<std::uint8_t*>(surface->pixels), surface->pitch,
+                          static_cast<std::size_t>(surface->pitch) * height};
+  check(WebPDecode(data, bytes.size(), &config) == VP8_STATUS_OK);
+  return surface;
 }
 
 }  // namespace
 
 Sheets::Sheets(SDL_Renderer* renderer, std::filesystem::path assets) : renderer_(renderer), assets_(std::move(assets)) {
-  IMG_Init(IMG_INIT_WEBP);
   for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
