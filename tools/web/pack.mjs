@@ -18,6 +18,16 @@ const RATE = 44100;
 // and loops from a point well inside, where any stretch of its exact length repeats without a gap.
 const LOOP_START = 0.25;
 
+// The page downloads ahead in this order, and within a group the small files first. It only decides who waits less.
+const GROUPS = [
+  {turn: 0, files: /intro|font|sn_menus/},
+  {turn: 2, files: /_(sky|landmarks|ground)\.|\d[a-c]2?\.mp3/}, // Sceneries, and the racers' voices
+  {turn: 3, files: /_(normal|walk|run|jump|burn|down|electro|win)\.\d/}, // The racers
+  {turn: 4, files: /_(av|d|cp)_|aventura\.\d|podium|bios|creditos/}, // What no single race shows
+];
+const USUAL_TURN = 1;
+const MUSIC_TURN = 5;
+
 const [assets, work, out] = process.argv.slice(2);
 const script = fileURLToPath(import.meta.url);
 const page = path.join(script, '../../../platform/web/page');
@@ -70,7 +80,11 @@ async function gather() {
   const files = {'brimwald.wasm': read(work, 'brimwald.wasm')};
   for (const sheet of list(path.join(assets, 'pictures'))) files[`pictures/${sheet}`] = read(assets, 'pictures', sheet);
   const clips = await addClips(files);
-  const sizes = Object.fromEntries(Object.keys(files).sort().map((name) => [name, files[name].length]));
+  const music = Object.values(clips).filter((clip) => clip.music).map((clip) => clip.file);
+  const turn = (name) =>
+    GROUPS.find((group) => group.files.test(name))?.turn ?? (music.includes(name) ? MUSIC_TURN : USUAL_TURN);
+  const sizes = Object.fromEntries(Object.keys(files).sort().map((name) => [name, files[name].length])
+      .sort(([a, sizeOfA], [b, sizeOfB]) => turn(a) - turn(b) || sizeOfA - sizeOfB));
   const texts = ['pictures.txt', ...list(path.join(assets, 'texts')).map((text) => `texts/${text}`)];
   const included = Object.fromEntries(texts.map((name) => [name, read(assets, name).toString()]));
 

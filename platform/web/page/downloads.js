@@ -1,10 +1,9 @@
-import {sleep} from './time.js';
+import {now, sleep} from './time.js';
 
 /** The seconds before each further try. */
 const RETRY_PAUSES = [0.5, 1.5];
-/** A download that has brought nothing for so long has failed. */
-const STALL_MILLISECONDS = 15000;
-/** Few enough to leave room for what the game asks for. */
+/** When nothing has come for so many seconds, the downloads under way have failed. */
+const STALL = 15;
 const BACKGROUND_LANES = 2;
 const BACKGROUND_RETRY_PAUSE = 10;
 
@@ -17,9 +16,10 @@ export class Downloads {
   #blobs = new Map();
   #underWay = new Map();
   #received = new Map();
+  #lastProgress = 0;
   #stopped = false;
 
-  /** `sizes` has the bytes of every file, by name. */
+  /** `sizes` has the bytes of every file, by name, in the order in which they are likely to be needed. */
   constructor(sizes) {
     this.#sizes = sizes;
   }
@@ -43,12 +43,13 @@ export class Downloads {
     return this.#underWay.get(file);
   }
 
-  /** Fetches all the other files in the background, the small ones first. */
+  /** Fetches all the other files in the background, but leaves the line to those that the game asks for. */
   fetchTheRest() {
-    const queue = Object.keys(this.#sizes).sort((a, b) => this.#sizes[a] - this.#sizes[b]);
+    const queue = Object.keys(this.#sizes);
     const work = async () => {
       while (queue.length > 0 && !this.#stopped) {
         const file = queue.shift();
+        while (this.#underWay.size >= BACKGROUND_LANES) await Promise.allSettled(this.#underWay.values());
         await this.get(file).catch((error) => {
           if (!(error instanceof Gone)) queue.push(file);
           return sleep(BACKGROUND_RETRY_PAUSE);
@@ -75,8 +76,9 @@ export class Downloads {
 
   async #fetch(file, cache) {
     const stall = new AbortController();
-    const watch = () => setTimeout(() => stall.abort(), STALL_MILLISECONDS);
-    let watchdog = watch();
+    // Any file's progress counts: a browser fetches only a few at a time, and on a slow line the others queue for long.
+    const began = now();
+    const watchdog = setInterval(() => now() - Math.max(began, this.#lastProgress) > STALL && stall.abort(), 1000);
     try {
       const response = await fetch(new URL(file, import.meta.url), {cache, signal: stall.signal});
       if (response.status === 404) throw new Gone(file);
@@ -85,15 +87,14 @@ export class Downloads {
       for (let reader = response.body.getReader(), part; !(part = await reader.read()).done;) {
         chunks.push(part.value);
         this.#received.set(file, bytes += part.value.length);
-        clearTimeout(watchdog);
-        watchdog = watch();
+        this.#lastProgress = now();
       }
       // The size gives away a page that a network or a server has sent in the file's place.
       if (!response.ok || bytes !== this.#sizes[file]) throw new Error(`${file} did not arrive whole`);
       this.#blobs.set(file, new Blob(chunks));
       return this.#blobs.get(file);
     } finally {
-      clearTimeout(watchdog);
+      clearInterval(watchdog);
     }
   }
 }

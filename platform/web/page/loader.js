@@ -6,19 +6,17 @@ const TICK_MILLISECONDS = 250;
 
 /** Holds the game until the files it needs are here, behind a progress bar or the message that they failed to come. */
 export class Loader {
-  /** Whether the game is hidden behind one of the two. */
-  covering = true;
-
   #downloads;
   #show;
-  #onChange;
+  #onCover;
+  #covering = true;
   #section = 'loading';
 
-  /** `onChange` is called when `covering` may have changed. */
-  constructor(downloads, show, onChange) {
+  /** `onCover` is called when the game is hidden behind one of the two. */
+  constructor(downloads, show, onCover) {
     this.#downloads = downloads;
     this.#show = show;
-    this.#onChange = onChange;
+    this.#onCover = onCover;
   }
 
   /** Never fails: the player is asked to try again for as long as it takes. */
@@ -37,9 +35,10 @@ export class Loader {
   }
 
   uncover() {
-    if (!this.covering) return;
+    if (!this.#covering) return;
+    this.#covering = false;
     this.#section = 'waiting';
-    this.#cover(null);
+    this.#show(null);
   }
 
   async #download(files) {
@@ -61,8 +60,8 @@ export class Loader {
   }
 
   #cover(section) {
-    this.covering = section !== null;
+    this.#covering = true;
     this.#show(section);
-    this.#onChange();
+    this.#onCover();
   }
 }

@@ -19,9 +19,14 @@ const PROGRAM = 'brimwald.wasm';
 export async function run(show) {
   const downloads = new Downloads(sizes);
   const mixer = new Mixer(clips, downloads);
-  const loader = new Loader(downloads, show, () => mixer.setPaused(isStill()));
-  const isStill = () => document.hidden || loader.covering;
-  document.addEventListener('visibilitychange', () => mixer.setPaused(isStill()));
+  const loader = new Loader(downloads, show, () => mixer.setPaused(true));
+  // A phone may freeze a hidden page before its next step is due, so the loop cannot count on seeing it hidden.
+  let wasHidden = document.hidden;
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden) return;
+    wasHidden = true;
+    mixer.setPaused(true);
+  });
 
   await loader.require([PROGRAM]);
   const program = await instantiate({wasmBinary: await (await downloads.get(PROGRAM)).arrayBuffer()});
@@ -38,24 +43,36 @@ export async function run(show) {
   async function showStep() {
     const drawn = stage.drawnSheets();
     const needed = [...drawn, ...stage.wantedSheets()];
-    if (stage.screenCount() !== screenOnShow) {
+    const isNewScreen = stage.screenCount() !== screenOnShow;
+    if (isNewScreen) {
       controls.enabled = false; // A tap on the old picture is not meant for the new screen.
       sheets.keepOnly(needed);
       mixer.dropIdleClips();
     }
-    await loader.require(needed);
-    await sheets.load(drawn, needed);
+    // A screen also waits for the clips that it opens with, or the intro would begin without its music.
+    await loader.require(isNewScreen ? [...needed, ...mixer.cuedFiles()] : needed);
+    await Promise.all([sheets.load(drawn, needed), isNewScreen && mixer.decodeCued()]);
     stage.paint(painter);
     loader.uncover();
+    mixer.setPaused(document.hidden);
+    mixer.startCued();
     controls.enabled = true;
     if (screenOnShow === null) downloads.fetchTheRest();
     screenOnShow = stage.screenCount();
   }
 
+  /** Hidden pages that hold much memory are closed first, and what the graphics chip held may come back blank. */
+  async function sitOutHiding() {
+    sheets.keepOnly([]);
+    painter.dropCopies();
+    while (document.hidden) await nextEvent(document, 'visibilitychange');
+    wasHidden = false;
+  }
+
   try {
     for (;;) {
       await sleep(stage.timeToWait(now()));
-      while (document.hidden) await nextEvent(document, 'visibilitychange');
+      if (wasHidden) await sitOutHiding();
       if (!stage.step(now())) continue;
       if (device.ended) break;
       await showStep();
@@ -66,4 +83,9 @@ export async function run(show) {
     sheets.keepOnly([]);
   }
   show('closed');
+
+  // Opened from the home screen there is no reload button, and the icon only brings this same page back.
+  if (matchMedia('(display-mode: browser)').matches && !navigator.standalone) return;
+  do await nextEvent(document, 'visibilitychange'); while (document.hidden);
+  location.reload();
 }

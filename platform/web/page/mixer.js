@@ -4,6 +4,8 @@ import {now} from './time.js';
 const CHANNELS = 12;
 /** A clip that is ready later than this, in seconds, comes in where it would be by now, not at its start. */
 const GRACE = {music: 2, effect: 0.3};
+/** Any other clip of more seconds than this accompanies a scene, and has no grace. */
+const LONGEST_EFFECT = 5;
 
 /**
  * Plays clips as Host promises, through Web Audio. What is playing goes by a clock of its own, so it is the same to the
@@ -14,7 +16,7 @@ export class Mixer {
   #downloads;
   #context = null;
   #output;
-  /** By clip: {priority, loop, began, source, gain}; the last two once it sounds. */
+  /** By clip: {priority, loop, began, source, gain}; `began` once its step is on show, the last two once it sounds. */
   #voices = new Map();
   /** By clip, the promise of its decoded samples. */
   #buffers = new Map();
@@ -37,8 +39,25 @@ export class Mixer {
     this.stop(clip);
     if (this.#clips[clip].music) this.#dropOtherMusic(clip);
     else if (!this.#freeChannel(priority)) return;
-    this.#voices.set(clip, {priority, loop, began: this.#time()});
-    this.#sound(clip);
+    this.#voices.set(clip, {priority, loop});
+  }
+
+  /** The files of the clips that wait for their step to be shown. Music is large, and can join in later. */
+  cuedFiles() {
+    return this.#cuedEffects().map((clip) => this.#clips[clip].file);
+  }
+
+  async decodeCued() {
+    await Promise.all(this.#cuedEffects().map((clip) => this.#buffer(clip)));
+  }
+
+  /** Starts what the game has played since the last call. The picture may have taken its time, and they go together. */
+  startCued() {
+    for (const [clip, voice] of this.#voices) {
+      if (voice.began !== undefined) continue;
+      voice.began = this.#time();
+      this.#sound(clip);
+    }
   }
 
   stop(clip) {
@@ -52,7 +71,7 @@ export class Mixer {
 
   isPlaying(clip) {
     const voice = this.#voices.get(clip);
-    return voice !== undefined && (voice.loop || this.#time() - voice.began < this.#clips[clip].seconds);
+    return voice !== undefined && (voice.loop || this.#age(voice) < this.#clips[clip].seconds);
   }
 
   setVolume(clip, volume) {
@@ -79,6 +98,20 @@ export class Mixer {
     return (this.#pausedAt ?? now()) - this.#timePaused;
   }
 
+  #age(voice) {
+    return voice.began === undefined ? 0 : this.#time() - voice.began;
+  }
+
+  #isInGrace(clip, voice) {
+    const {seconds, music} = this.#clips[clip];
+    return music ? this.#age(voice) < GRACE.music : seconds <= LONGEST_EFFECT && this.#age(voice) < GRACE.effect;
+  }
+
+  #cuedEffects() {
+    return [...this.#voices].filter(([clip, {began}]) => began === undefined && !this.#clips[clip].music)
+        .map(([clip]) => clip);
+  }
+
   #open() {
     if (!window.AudioContext) return null;
     const context = new AudioContext();
@@ -86,6 +119,7 @@ export class Mixer {
     this.#output = new DynamicsCompressorNode(context, {threshold: -3, knee: 0, ratio: 20, attack: 0, release: 0.2});
     this.#output.connect(context.destination);
     context.onstatechange = () => this.#soundAll();
+    context.resume().catch(() => {}); // Even during a pause: iOS wants the first start to come from a gesture.
     return context;
   }
 
@@ -121,19 +155,24 @@ export class Mixer {
   /** Makes a playing clip heard, if that is possible yet. One that cannot be had stays silent until the next try. */
   async #sound(clip) {
     const voice = this.#voices.get(clip);
-    const isDue = () =>
-      this.#context?.state === 'running' && this.#voices.get(clip) === voice && !voice.source && this.isPlaying(clip);
-    if (!isDue()) return;
+    const isDue = () => this.#context?.state === 'running' && this.#voices.get(clip) === voice && !voice.source &&
+        voice.began !== undefined && (this.isPlaying(clip) || this.#isInGrace(clip, voice));
+    const buffer = isDue() && await this.#buffer(clip);
+    if (buffer && isDue()) this.#start(clip, voice, buffer);
+  }
+
+  async #buffer(clip) {
     if (!this.#buffers.has(clip)) this.#buffers.set(clip, this.#decode(clip));
     const buffer = await this.#buffers.get(clip);
     if (!buffer) this.#buffers.delete(clip);
-    else if (isDue()) this.#start(clip, voice, buffer);
+    return buffer;
   }
 
   async #decode(clip) {
     try {
       const blob = await this.#downloads.get(this.#clips[clip].file);
-      return await this.#context.decodeAudioData(await blob.arrayBuffer());
+      const decoder = this.#context ?? new OfflineAudioContext(1, 1, 48000); // The first touch may not have ended yet.
+      return await decoder.decodeAudioData(await blob.arrayBuffer());
     } catch {
       return null;
     }
@@ -141,8 +180,8 @@ export class Mixer {
 
   #start(clip, voice, buffer) {
     const {seconds, music, loopStart} = this.#clips[clip];
-    if (this.#time() - voice.began < (music ? GRACE.music : GRACE.effect)) voice.began = this.#time();
-    const offset = (this.#time() - voice.began) % seconds;
+    if (this.#isInGrace(clip, voice)) voice.began = this.#time();
+    const offset = this.#age(voice) % seconds;
     voice.gain = new GainNode(this.#context, {gain: this.#volumes.get(clip) ?? 1});
     voice.source =
         new AudioBufferSourceNode(this.#context, {buffer, loop: voice.loop, loopStart, loopEnd: loopStart + seconds});

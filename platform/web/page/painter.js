@@ -41,7 +41,15 @@ export class Painter {
     this.#view = view;
     this.#sheets = sheets;
     this.#screen = canvas.getContext('2d', {alpha: false});
-    canvas.addEventListener('contextrestored', () => this.#tints.clear());
+    canvas.addEventListener('contextrestored', () => this.dropCopies());
+  }
+
+  /** Frees the off-screen canvases. The next step makes those that it needs. */
+  dropCopies() {
+    for (const tint of this.#tints.values()) free(tint.canvas);
+    this.#tints.clear();
+    if (this.#surface) free(this.#surface.canvas);
+    this.#surface = null;
   }
 
   begin() {
@@ -110,7 +118,6 @@ export class Painter {
     if (width === canvas.width && height === canvas.height) return;
     Object.assign(canvas, {width, height});
     this.#scale = Math.max(width / this.#view.width, height / this.#view.height);
-    if (this.#surface) free(this.#surface.canvas);
-    this.#surface = null;
+    this.dropCopies();
   }
 }
