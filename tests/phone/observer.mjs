@@ -35,6 +35,7 @@ export function observe(pictures) {
         seen.firstFrameAt ??= Date.now();
         ++seen.frames;
         [seen.pictures, drawn] = [drawn, null];
+        dispatchEvent(new Event('frame'));
       });
     }
     // Tinted pictures go by way of another canvas.
@@ -44,5 +45,7 @@ export function observe(pictures) {
   });
 
   after(Navigator.prototype, 'vibrate', () => ++seen.vibrations);
-  after(AudioBufferSourceNode.prototype, 'start', (source) => seen.sounds.push(source));
+  after(AudioBufferSourceNode.prototype, 'start', (source, when, offset) => {
+    seen.sounds.push(Object.assign(source, {offset}));
+  });
 }

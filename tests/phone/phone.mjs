@@ -7,6 +7,7 @@ import path from 'node:path';
 import {chromium} from 'playwright-core';
 import {createServer} from '../../tools/web/server.mjs';
 import {observe} from './observer.mjs';
+import {pace} from './pacer.mjs';
 
 // All paths start at the build folder.
 export const SITE = 'web';
@@ -15,6 +16,9 @@ const SCREENSHOTS = 'tests/phone/screenshots';
 
 /** The game must not count on being at the top of its server. */
 const MOUNT = '/games/brimwald';
+
+/** Only a failing test waits so long. */
+export const PATIENCE_MILLISECONDS = 120000;
 
 export const LANDSCAPE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 export const UPRIGHT = {...LANDSCAPE, viewport: {width: 390, height: 844}, deviceScaleFactor: 3};
@@ -30,9 +34,10 @@ export class Phone {
   log = [];
 
   #errors = [];
-  #touches;
+  #devtools;
   #fingers = new Map();
   #places;
+  #held = false;
 
   /** Calls `use` with a new phone and its own server, and fails if the page has an error meanwhile. */
   static async with(device, use) {
@@ -43,10 +48,12 @@ export class Phone {
       executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
       args: ['--disable-gpu', '--disable-quic', '--autoplay-policy=document-user-activation-required'],
     });
+    const giveUp = setTimeout(() => browser.close(), 5 * PATIENCE_MILLISECONDS); // On a game that no longer steps.
     try {
       await phone.#connect(await browser.newContext(device), server.address().port);
       await use(phone, phone.page);
     } finally {
+      clearTimeout(giveUp);
       await browser.close();
       server.close();
       assert.deepEqual(phone.#errors, []);
@@ -54,27 +61,38 @@ export class Phone {
   }
 
   async open() {
-    await this.page.goto(this.address);
+    await this.page.goto(this.address, {waitUntil: 'commit'});
   }
 
-  /** Waits for a screen, whose buttons can then be touched by the names of their kinds. */
-  async reach(screen, signs) {
+  /** That screen's buttons can then be touched by the names of their kinds. */
+  learn(screen) {
     const landmarks = JSON.parse(execFileSync('tests/phone/landmarks', [screen]));
     this.#places = landmarks.places;
-    signs ??= landmarks.pictures;
-    await this.page.waitForFunction((all) => all.every((sign) => seen.pictures.includes(sign)), signs)
-        .catch(async () => assert.fail(`${screen} has ${signs}, but the page shows ${await this.shown()}`));
+    return landmarks;
   }
 
-  /** Each stop is a screen and what to tap on it. */
+  /** Waits for a screen, or steps up to it while the game is held, and learns it. */
+  async reach(screen) {
+    const signs = this.learn(screen).pictures;
+    const isThere = (all) => all.every((sign) => window.seen?.pictures.includes(sign));
+    const fail = async () => assert.fail(`${screen} has ${signs}, but the page shows ${await this.shown()}`);
+    if (!this.#held) return this.page.waitForFunction(isThere, signs).catch(fail);
+    for (let steps = 0; !await this.page.evaluate(isThere, signs); await this.step()) {
+      if (++steps > 24) await fail();
+    }
+  }
+
+  /** Each stop is a screen and what to tap on it. The game is held on the way, since the intro would not wait. */
   async follow(stops) {
     for (const [screen, ...kinds] of stops) {
       await this.reach(screen);
       for (const kind of kinds) {
+        await this.step();
         await this.tap(kind);
-        await this.letStepsPass(1);
+        await this.step();
       }
     }
+    await this.letGo();
   }
 
   shown() {
@@ -87,6 +105,18 @@ export class Phone {
 
   async letStepsPass(steps) {
     await this.page.waitForFunction((last) => seen.frames >= last, await this.frames() + steps);
+  }
+
+  /** Moves the game on by one step and holds it there, until the next or `letGo`. Gives what it then shows. */
+  async step() {
+    this.#held = true;
+    await this.page.evaluate(() => pacer.step());
+    return this.shown();
+  }
+
+  async letGo() {
+    this.#held = false;
+    await this.page.evaluate(() => pacer.letGo());
   }
 
   /** On the page. Without a kind, the middle of the top edge, where no button stands. */
@@ -116,9 +146,22 @@ export class Phone {
     await this.lift(0);
   }
 
+  async setNotches(insets) {
+    await this.#devtools.send('Emulation.setSafeAreaInsetsOverride', {insets});
+  }
+
   /** Leaves a picture in the build folder for people to look at. */
   async screenshot(name) {
     await this.page.screenshot({path: path.join(SCREENSHOTS, `${name}.png`)});
+  }
+
+  /** Returns once the page has had the event, which the browser's own answer does not promise. */
+  async #touches(type, touchPoints) {
+    await this.page.evaluate((name) => {
+      window.touched = new Promise((resolve) => addEventListener(name, () => resolve(), {once: true}));
+    }, type.toLowerCase());
+    await this.#devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await this.page.evaluate(() => touched);
   }
 
   #serve() {
@@ -130,6 +173,7 @@ export class Phone {
 
   async #connect(context, port) {
     this.address = `http://127.0.0.1:${port}${MOUNT}/`;
+    context.setDefaultTimeout(PATIENCE_MILLISECONDS);
     this.page = await context.newPage();
     this.page.on('pageerror', (error) => {
       this.#errors.push(error.stack || error.message);
@@ -137,7 +181,7 @@ export class Phone {
     });
     this.page.on('console', (message) => this.log.push(message.text()));
     await this.page.addInitScript(observe, pictures);
-    const devtools = await context.newCDPSession(this.page);
-    this.#touches = (type, touchPoints) => devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await this.page.addInitScript(pace);
+    this.#devtools = await context.newCDPSession(this.page);
   }
 }

@@ -7,7 +7,7 @@ import http from 'node:http';
 import test from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {createServer} from '../../tools/web/server.mjs';
-import {DESKTOP, LANDSCAPE, Phone, SITE, UPRIGHT} from './phone.mjs';
+import {DESKTOP, LANDSCAPE, PATIENCE_MILLISECONDS, Phone, SITE, UPRIGHT} from './phone.mjs';
 
 const ANYWHERE = null;
 const TO_THE_MENU = [
@@ -46,31 +46,35 @@ async function lookAtStatistics(phone) {
 
 /** The jump button buzzes in every step while it is held, and the run button plays a stride at every tap. */
 async function runWhileJumping(phone, page) {
+  const counts = () => page.evaluate(() => ({sounds: seen.sounds.length, buzzes: seen.vibrations}));
   await phone.press(1, JUMP);
   for (let taps = 0; taps < 3; ++taps) {
-    const sounds = await page.evaluate(() => seen.sounds.length);
+    const {sounds} = await counts();
     await phone.tap(RUN);
+    await phone.step();
     await page.waitForFunction((old) => seen.sounds.slice(old).some(({buffer}) => buffer.duration < 0.2), sounds);
-    const buzzes = await page.evaluate(() => seen.vibrations);
-    await page.waitForFunction((old) => seen.vibrations > old + 1, buzzes);
+    const {buzzes} = await counts();
+    await phone.step();
+    assert.equal((await counts()).buzzes, buzzes + 1, 'the other finger has let go of the jump button');
   }
   await phone.lift(1);
 }
 
-/** From the main menu to the results. With a tap in every step only bad luck loses an easy race, cacti or not. */
-async function winsRace(phone, page) {
+/** From the main menu to the results, step by step, so that it is the same race every time. */
+async function race(phone, page) {
   await phone.follow(TO_THE_START);
+  await phone.step();
   await phone.tap(ANYWHERE);
-  await phone.reach('rm_pista', ['spr_cuadro_carrera', 'spr_btn_correr']);
+  phone.learn('rm_pista');
+  for (let steps = 0; !(await phone.step()).includes('spr_cuadro_carrera');) assert.ok(++steps < 60, 'no start');
+  await phone.step();
   await runWhileJumping(phone, page);
   await phone.screenshot('race');
-  const deadline = Date.now() + 120000;
-  while ((await phone.shown()).includes('spr_btn_correr') && Date.now() < deadline) {
-    await phone.tap(RUN);
-    await sleep(20);
+  for (let steps = 0; (await phone.step()).includes('spr_btn_correr'); await phone.tap(RUN)) {
+    assert.ok(++steps < 1000, 'no finish');
   }
+  await phone.letGo();
   await phone.reach('rm_resultados');
-  return (await phone.shown()).includes('spr_oquessa_win');
 }
 
 play('two thumbs win a single race, and the record outlasts a reload', LANDSCAPE, async (phone, page) => {
@@ -79,11 +83,11 @@ play('two thumbs win a single race, and the record outlasts a reload', LANDSCAPE
   const withoutRecord = await lookAtStatistics(phone);
   assert.ok(await lookAtStatistics(phone) === withoutRecord, 'the statistics change by themselves');
 
-  for (let lost = 0; !await winsRace(phone, page); await openMenu(phone)) assert.ok(++lost < 4, 'every race was lost');
+  await race(phone, page);
   await phone.screenshot('results');
+  assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
   assert.match(await records(page), /d_facil="?[1-9]\d+/);
-  const held = await page.evaluate(() => seen.held);
-  assert.ok(!held.includes('spr_oquessa_run'), `the race's pictures are still in memory: ${held}`);
+  await page.waitForFunction(() => !seen.held.includes('spr_oquessa_run')); // The race's pictures leave the memory.
 
   await openMenu(phone);
   assert.ok(await lookAtStatistics(phone) !== withoutRecord, 'the statistics do not show the record');
@@ -100,11 +104,11 @@ play('the language screen takes at most 1.5 MB, and the rest follows unasked', L
 
   const all = fs.readdirSync('assets/pictures').length + fs.readdirSync('assets/clips').length;
   const fetched = () => new Set(phone.requests.map(({file}) => file).filter((file) => /webp|mp3/.test(file))).size;
-  for (let waits = 0; fetched() < all && waits < 600; ++waits) await sleep(100);
+  for (let waits = 0; fetched() < all && waits < PATIENCE_MILLISECONDS / 100; ++waits) await sleep(100);
   assert.equal(fetched(), all);
 });
 
-play('the picture fills the screen in the device\'s pixels, held either way', UPRIGHT, async (phone, page) => {
+play('the picture fills the screen in the device\'s pixels, clear of notches', UPRIGHT, async (phone, page) => {
   const layout = () => page.evaluate(() => {
     const canvas = document.querySelector('canvas');
     const {x, y, width, height} = canvas.getBoundingClientRect();
@@ -115,8 +119,13 @@ play('the picture fills the screen in the device\'s pixels, held either way', UP
   assert.deepEqual(await layout(), [0, 305, 390, 234, 1170, 702]);
 
   await page.setViewportSize(LANDSCAPE.viewport);
+  await page.waitForFunction(() => innerWidth > innerHeight);
   await phone.letStepsPass(2);
   assert.deepEqual(await layout(), [97, 0, 650, 390, 1950, 1170]);
+
+  await phone.setNotches({left: 244, bottom: 30});
+  await page.waitForFunction(() => document.querySelector('canvas').width !== 1950);
+  assert.deepEqual(await layout(), [244, 0, 600, 360, 1800, 1080]);
 
   // This button acts on a release, which a cancelled touch is not.
   await phone.press(0, 'obj_btn_unjugador');
@@ -124,6 +133,22 @@ play('the picture fills the screen in the device\'s pixels, held either way', UP
   await phone.cancelTouches();
   await phone.letStepsPass(3);
   await phone.follow([['rm_menu_principal', 'obj_btn_unjugador'], ['rm_dificultad']]);
+});
+
+play('on a slow line the intro waits for its music, and both begin together', LANDSCAPE, async (phone, page) => {
+  let letThrough;
+  const due = new Promise((resolve) => letThrough = resolve);
+  await page.route('**/sn_intro.*', (route) => due.then(() => route.continue()));
+  await phone.open();
+  await phone.reach('rm_idioma');
+  await phone.step();
+  await phone.tap('obj_btn_eng');
+  const firstStep = phone.step();
+  await Promise.race([page.locator('#waiting progress').waitFor(), firstStep.then(() => assert.fail('no wait'))]);
+  letThrough();
+  assert.ok((await firstStep).includes('spr_intro'));
+  const music = await page.waitForFunction(() => seen.sounds.find(({buffer}) => buffer.duration > 20));
+  assert.equal(await music.evaluate(({offset}) => offset), 0);
 });
 
 play('a failed download is retried, then shown, and holds up the race', LANDSCAPE, async (phone, page) => {
@@ -136,12 +161,14 @@ play('a failed download is retried, then shown, and holds up the race', LANDSCAP
   await phone.screenshot('failed');
   await page.unroute('**/mixer.js');
 
-  // First comes a cached page of a build that is gone.
+  // First comes a cached page of a build that is gone, to the look at the connection and to the reload after it.
   const outdated = fs.readFileSync(`${SITE}/index.html`, 'utf8').replace(/\w+\/main\.js/, 'gone/main.js');
-  await page.route(phone.address, (route) => route.fulfill({contentType: 'text/html', body: outdated}), {times: 1});
+  await page.route(phone.address, (route) => route.fulfill({contentType: 'text/html', body: outdated}), {times: 2});
   await page.route('**/*.wasm', (route) => route.abort(), {times: 1});
   await page.route('**/spr_idioma.*', (route) => route.fulfill({body: 'Log in to this network'}), {times: 1});
-  await page.route('**/spr_meta.*', (route) => route.abort());
+  let cutOff;
+  const cut = new Promise((resolve) => cutOff = resolve);
+  await page.route('**/spr_meta.*', (route) => cut.then(() => route.abort()));
   await page.route('**/sn_menus.*', (route) => route.abort());
   await retry();
   await phone.follow([...TO_THE_MENU, ...TO_THE_START]);
@@ -150,11 +177,12 @@ play('a failed download is retried, then shown, and holds up the race', LANDSCAP
   await phone.tap(ANYWHERE);
   await page.locator('#waiting progress').waitFor();
   await phone.screenshot('waiting');
+  cutOff();
   await message.waitFor();
   assert.ok(!(await phone.shown()).includes('spr_321'), 'the countdown has begun');
   await page.unroute('**/spr_meta.*');
-  await retry();
-  await phone.reach('rm_pista', ['spr_321_controles']);
+  const [first] = await Promise.all([phone.step(), retry()]);
+  assert.ok(first.includes('spr_321_controles'), `the race does not go on with its countdown, but with ${first}`);
   assert.equal(await message.isVisible(), false);
 });
 
@@ -189,16 +217,18 @@ play('music loops without a gap, and stands still with the game on a hidden page
   const progress = () => music.evaluate(({context}) => ({frames: seen.frames, sound: context.currentTime}));
   await setHidden(true);
   await page.waitForFunction(({context}) => context.state === 'suspended', music);
-  await sleep(300);
+  await page.waitForFunction(() => seen.held.length === 0); // The pictures leave the memory meanwhile.
   const before = await progress();
   await sleep(2000);
   assert.deepEqual(await progress(), before);
 
+  const shownAt = performance.now();
   await setHidden(false);
-  const shownAt = Date.now();
   await phone.letStepsPass(12);
-  assert.ok(Date.now() - shownAt > 800, 'the game rushes to catch up');
-  assert.ok((await progress()).sound > before.sound, 'the music has not come back');
+  const steps = await phone.frames() - before.frames;
+  assert.ok(steps <= (performance.now() - shownAt) / 1000 * 12 + 2, 'the game rushes to catch up');
+  await phone.reach('rm_menu_principal');
+  await page.waitForFunction(([{context}, stoppedAt]) => context.currentTime > stoppedAt, [music, before.sound]);
 });
 
 play('sharing and links wait for the finger to lift, and the exit closes the game', LANDSCAPE, async (phone, page) => {
@@ -209,17 +239,19 @@ play('sharing and links wait for the finger to lift, and the exit closes the gam
   });
   const slowTap = async (kind) => {
     await phone.press(0, kind);
-    await phone.letStepsPass(3);
+    for (let steps = 0; steps < 3; ++steps) await phone.step();
     await phone.lift(0);
     return (await page.waitForFunction(() => calls.pop())).jsonValue();
   };
   await openMenu(phone);
   assert.match((await slowTap('obj_btn_compartir')).join(' '), /^http\S+ touchend$/);
+  await phone.letGo();
 
   await phone.follow([['rm_menu_principal', 'obj_btn_mas'], ['rm_mas']]);
   assert.deepEqual(await slowTap('obj_btn_valora'), ['_blank', 'touchend']);
   await page.getByRole('button', {name: 'Open the link'}).tap();
   assert.deepEqual(await page.evaluate(() => calls), [['_blank', 'click']]);
+  await phone.letGo();
 
   await phone.follow([['rm_mas', 'obj_btn_atras'], ['rm_menu_principal']]);
   await phone.tap('obj_btn_salir');
@@ -236,14 +268,18 @@ play('mouse and keys play it, and without a share sheet the link is copied', DES
   });
   phone.tap = async (kind) => page.mouse.click(...Object.values(await phone.placeOf(kind)));
   await openMenu(phone);
+  await phone.step();
   await phone.tap('obj_btn_compartir');
-  await phone.reach('rm_menu_principal', ['spr_aviso']);
+  assert.ok((await phone.step()).includes('spr_aviso'), 'the player is not told');
+  await phone.letGo();
   assert.match(await page.evaluate(() => window.copied), /^http/);
 
   await phone.follow([['rm_menu_principal', 'obj_btn_aventura'], ['rm_aventura', 'obj_skip_av']]);
   await phone.follow([['rm_selec_pers_av', 'obj_av_oquessa']]);
   await phone.reach('rm_av_titulos', ['spr_av_titulosbg']);
   const firstLevel = await canvasPicture(page);
+  await phone.letStepsPass(2);
+  assert.ok(await canvasPicture(page) === firstLevel, 'the screen changes by itself');
   await page.keyboard.press('ArrowUp');
   await phone.letStepsPass(2);
   assert.ok(await canvasPicture(page) !== firstLevel, 'the key has not turned to the next level');
