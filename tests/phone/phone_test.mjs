@@ -144,7 +144,8 @@ play('on a slow line the intro waits for its music, and both begin together', LA
   await phone.step();
   await phone.tap('obj_btn_eng');
   const firstStep = phone.step();
-  await Promise.race([page.locator('#waiting progress').waitFor(), firstStep.then(() => assert.fail('no wait'))]);
+  const longerThanThePictures = page.locator('#waiting progress').waitFor().then(() => sleep(2000));
+  await Promise.race([longerThanThePictures, firstStep.then(() => assert.fail('the intro has begun in silence'))]);
   letThrough();
   assert.ok((await firstStep).includes('spr_intro'));
   const music = await page.waitForFunction(() => seen.sounds.find(({buffer}) => buffer.duration > 20));
