@@ -46,6 +46,13 @@ std::optional<std::filesystem::path> take_path(char* made_by_sdl) {
   return path ? std::optional<std::filesystem::path>(path.get()) : std::nullopt;
 }
 
+/// glibc keeps what the last screen has freed, in one heap for each loading thread, until it is told to give it back.
+void return_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 /// With no display SDL falls back on a driver that shows nothing, and the game would run unseen for ever.
@@ -59,7 +66,7 @@ bool has_display() {
 
 DesktopHost::DesktopHost() : assets_(take_path(SDL_GetBasePath()).value_or(".") / "assets") {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);  // Or each loading thread holds on to the memory of its largest picture.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // Keeps pictures and clips out of the heaps, which they would fragment.
 #endif
   {
     const QuietErrors quiet;
@@ -115,7 +122,9 @@ void DesktopHost::run(Runtime& runtime) {
     const int screen_count = runtime.draw_list().screen_count;
     painter.paint(runtime.step());
     SDL_RenderPresent(renderer_.get());
-    if (runtime.draw_list().screen_count != screen_count) mixer_->drop_idle_clips();
+    if (runtime.draw_list().screen_count == screen_count) continue;
+    mixer_->drop_idle_clips();
+    return_free_memory();
   }
 }
 
