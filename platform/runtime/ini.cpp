@@ -35,7 +35,11 @@ std::string format_real(double number) {
 }
 
 Ini::Ini(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // Editors may put one or more marks in front; they are no part of the first line, and go back out as they came in.
+  while (text.starts_with(kByteOrderMark)) {
+    marks_ += kByteOrderMark;
+    text.remove_prefix(kByteOrderMark.size());
+  }
   while (!text.empty()) {
     const auto end = text.find('\n');
     lines_.emplace_back(text.substr(0, end));
@@ -78,7 +82,7 @@ void Ini::write_real(std::string_view section, std::string_view key, double valu
 }
 
 std::string Ini::text() const {
-  std::string text;
+  std::string text = marks_;
   for (const auto& line : lines_) text += line + '\n';
   return text;
 }

@@ -29,6 +29,7 @@ class Ini {
   };
   Place find(std::string_view section, std::string_view key) const;
 
+  std::string marks_;  ///< The byte-order marks that the text began with.
   std::vector<std::string> lines_;
 };
 

@@ -101,10 +101,14 @@ class Mutations : public GameTest {
 };
 
 TEST_F(Mutations, OfTheProgressFileDoNoHarm) {
-  const std::string file = "[puntos]\nd_facil=2850\nd_ranking=4\nd_pts_av=6100\ncp_aguila=3\ncp_penacho=1\nd16=1\n";
-  for (int i = 0; i < 1500; ++i) {
-    const std::string mutated = mutate(file, {"e300", "=-", "99999999999", ".5", "nan", "\n", "=", "[", "[puntos]\n"});
-    ASSERT_NO_THROW(try_progress_file(*this, mutated)) << mutated;
+  const std::vector<std::string> splices = {"e300", "=-", "99999999999", ".5",   "nan",          "\n",
+                                            "=",    "[",  "[puntos]\n",  "\r\n", "\xef\xbb\xbf", std::string(1, '\0')};
+  for (const std::string& seed : progress_file_seeds()) {
+    ASSERT_NO_THROW(try_progress_file(*this, seed)) << seed;
+    for (int i = 0; i < 300; ++i) {
+      const std::string mutated = mutate(seed, splices);
+      ASSERT_NO_THROW(try_progress_file(*this, mutated)) << mutated;
+    }
   }
 }
 

@@ -48,6 +48,20 @@ TEST_F(Records, ASaveKeepsEveryOtherLine) {
             "; mine\n[otro]\nd_facil=1\n[puntos]\nd_facil=2850\nstrange\nd_normal=2900\n\n[fin]\nx=y\n");
 }
 
+TEST_F(Records, ASaveReadsBackAsMeantHoweverManyMarksTheFileBeganWith) {
+  for (const std::string marks : {"", "\xef\xbb\xbf", "\xef\xbb\xbf\xef\xbb\xbf"}) {
+    load(marks + "[puntos]\r\nd_normal=3100\r\n");
+    EXPECT_EQ(global.d_normal, 3100) << marks.size();
+    save_records(host, global, {{global.d_facil, 2850}});
+    EXPECT_EQ(host.progress.text, marks + "[puntos]\r\nd_normal=3100\r\nd_facil=2850\n");
+
+    Global next_start;
+    load_records(host, next_start);
+    EXPECT_EQ(next_start.d_facil, 2850);
+    EXPECT_EQ(next_start.d_normal, 3100);
+  }
+}
+
 TEST_F(Records, ValuesLoadAsTheyStandButOnlyFiniteNumbers) {
   const std::vector<std::pair<std::string, double>> cases = {{"\"2850.000000\"\r", 2850},
                                                              {"-7.5", -7.5},

@@ -1,10 +1,65 @@
 #include "tests/support/hostile.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "state/records.h"
 
 namespace brimwald {
+namespace {
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+std::string_view take_marks(std::string_view& text) {
+  constexpr std::string_view kMark = "\xef\xbb\xbf";
+  const std::string_view whole = text;
+  while (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+  return whole.substr(0, whole.size() - text.size());
+}
+
+/// Whether `after` begins with the byte-order marks of `before`, and every line of `before` that does not mention `key`
+/// stands in it too, in the same order.
+bool keeps_lines(std::string_view before, std::string_view after, std::string_view key) {
+  if (take_marks(before) != take_marks(after)) return false;
+  const std::vector<std::string_view> kept = lines_of(after);
+  auto next = kept.begin();
+  for (const std::string_view line : lines_of(before)) {
+    if (line.find(key) != std::string_view::npos) continue;
+    next = std::find(next, kept.end(), line);
+    if (next == kept.end()) return false;
+    ++next;
+  }
+  return true;
+}
+
+bool same_records_but_d_normal(const Global& one, const Global& other) {
+  return one.d_facil == other.d_facil && one.d_dificil == other.d_dificil && one.d_pts_av == other.d_pts_av &&
+         one.d_ranking == other.d_ranking && one.copas_logradas == other.copas_logradas &&
+         one.d_palomita == other.d_palomita;
+}
+
+}  // namespace
+
+std::vector<std::string> progress_file_seeds() {
+  std::vector<std::string> seeds;
+  for (const auto& entry : std::filesystem::directory_iterator(BRIMWALD_PROGRESS_SEEDS)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (seeds.empty()) throw std::runtime_error("no progress files in " BRIMWALD_PROGRESS_SEEDS);
+  return seeds;
+}
 
 void try_progress_file(Player& player, std::string_view bytes) {
   Global& global = player.global();
@@ -20,10 +75,10 @@ void try_progress_file(Player& player, std::string_view bytes) {
   save_records(player.host, global, {{global.d_normal, 2850}});
   Global again;
   load_records(player.host, again);
-  if (again.d_normal != 2850 || again.d_facil != global.d_facil || again.d_pts_av != global.d_pts_av ||
-      again.copas_logradas != global.copas_logradas || again.d_palomita != global.d_palomita) {
+  if (again.d_normal != 2850 || !same_records_but_d_normal(again, global)) {
     throw std::runtime_error("a save has lost a record");
   }
+  if (!keeps_lines(bytes, player.host.progress.text, "d_normal")) throw std::runtime_error("a save has lost a line");
 }
 
 void try_dialogue(Player& player, std::string_view bytes) {
