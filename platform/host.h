@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@
 namespace brimwald {
 
 enum class Repeat { Once, Loop };
+
+/// No progress file comes near this size. A larger one is taken as unreadable, and left unread and as it is.
+constexpr std::size_t kLargestProgressFile = 1 << 20;
 
 struct StoredFile {
   enum class Status { Read, Missing, Unreadable };

@@ -73,7 +73,10 @@ DesktopHost::DesktopHost() : assets_(take_path(SDL_GetBasePath()).value_or(".") 
     if (!has_display()) throw std::runtime_error("there is no display to open a window on");
     mixer_.emplace(assets_);
   }
-  if (const auto folder = take_path(SDL_GetPrefPath("", "Brimwald"))) progress_file_ = *folder / "records.ini";
+  if (const auto folder = take_path(SDL_GetPrefPath("", "Brimwald"))) {
+    progress_file_ = *folder / "records.ini";
+    remove_abandoned_temporary(*progress_file_);
+  }
 }
 
 void DesktopHost::check_content(const Atlas& atlas) const {
@@ -176,7 +179,9 @@ std::optional<std::string> DesktopHost::read_included(std::string_view name) {
   return file.status == StoredFile::Status::Read ? std::optional(file.text) : std::nullopt;
 }
 
-StoredFile DesktopHost::read_progress() { return progress_file_ ? read_whole_file(*progress_file_) : StoredFile{}; }
+StoredFile DesktopHost::read_progress() {
+  return progress_file_ ? read_whole_file(*progress_file_, kLargestProgressFile) : StoredFile{};
+}
 
 bool DesktopHost::write_progress(std::string_view text) {
   return progress_file_ && replace_file(*progress_file_, text);

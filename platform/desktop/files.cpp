@@ -1,13 +1,18 @@
 #include "platform/desktop/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace brimwald {
 namespace {
@@ -15,6 +20,7 @@ namespace {
 class Descriptor {
  public:
   Descriptor(const std::filesystem::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -27,25 +33,49 @@ class Descriptor {
   int number_;
 };
 
-bool write_to_disk(const std::filesystem::path& file, std::string_view text) {
-  const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+bool write_all(int out, std::string_view text) {
   while (!text.empty()) {
-    const auto written = write(out.number(), text.data(), text.size());
+    const auto written = write(out, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return fsync(out.number()) == 0;
+  return true;
+}
+
+bool same_file(int descriptor, const std::filesystem::path& path) {
+  struct stat held {};
+  struct stat named {};
+  return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+/// The temporary file beside `file`, open and locked: a game that was killed while saving left it unlocked, and one
+/// that is saving now holds the lock until it has renamed it.
+std::optional<Descriptor> lock_temporary(const std::filesystem::path& file, bool wait) {
+  const std::filesystem::path temporary = temporary_of(file);
+  for (;;) {
+    Descriptor out(temporary, O_WRONLY | O_CREAT);
+    if (out.number() < 0) return std::nullopt;
+    int locked = 0;
+    do locked = flock(out.number(), LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) return std::nullopt;
+    // The game that held the lock may have renamed the file meanwhile; then this one starts afresh.
+    if (same_file(out.number(), temporary)) return out;
+  }
 }
 
 }  // namespace
 
-StoredFile read_whole_file(const std::filesystem::path& file) {
+StoredFile read_whole_file(const std::filesystem::path& file, std::size_t largest) {
   using Status = StoredFile::Status;
   const Descriptor in(file, O_RDONLY | O_NONBLOCK);
   if (in.number() < 0) return {errno == ENOENT ? Status::Missing : Status::Unreadable};
   struct stat about {};
-  if (fstat(in.number(), &about) != 0 || !S_ISREG(about.st_mode)) return {Status::Unreadable};
+  if (fstat(in.number(), &about) != 0 || !S_ISREG(about.st_mode) || static_cast<std::size_t>(about.st_size) > largest) {
+    return {Status::Unreadable};
+  }
 
   StoredFile result{Status::Read};
   std::array<char, 16384> buffer{};
@@ -53,19 +83,43 @@ StoredFile read_whole_file(const std::filesystem::path& file) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return {Status::Unreadable};
     result.text.append(buffer.data(), static_cast<std::size_t>(count));
+    if (result.text.size() > largest) return {Status::Unreadable};  // It grows while it is read.
   }
   return result;
 }
 
+std::filesystem::path temporary_of(const std::filesystem::path& file) { return file.string() + ".new"; }
+
 bool replace_file(const std::filesystem::path& file, std::string_view text) {
-  // Named after the process, so that two running games never write into one temporary file.
-  const std::string temporary = file.string() + '.' + std::to_string(getpid()) + ".new";
-  if (!write_to_disk(temporary, text) || std::rename(temporary.c_str(), file.c_str()) != 0) {
-    unlink(temporary.c_str());
+  const std::optional<Descriptor> out = lock_temporary(file, true);
+  if (!out) return false;
+  struct stat old {};
+  const bool written = ftruncate(out->number(), 0) == 0 && write_all(out->number(), text) &&
+                       (stat(file.c_str(), &old) != 0 || fchmod(out->number(), old.st_mode & 07777) == 0) &&
+                       fsync(out->number()) == 0;
+  // Renamed or removed while still locked, so that no other game takes it up half-written.
+  if (!written || std::rename(temporary_of(file).c_str(), file.c_str()) != 0) {
+    unlink(temporary_of(file).c_str());
     return false;
   }
   fsync(Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).number());  // Makes the rename last.
   return true;
+}
+
+void remove_abandoned_temporary(const std::filesystem::path& file) {
+  std::error_code error;
+  if (exists(temporary_of(file), error) && lock_temporary(file, false)) unlink(temporary_of(file).c_str());
+
+  // Earlier versions named theirs after the process, as in "records.ini.4711.new".
+  const std::string stem = file.filename().string() + '.';
+  for (std::filesystem::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() <= stem.size() + 4 || !name.starts_with(stem) || !name.ends_with(".new")) continue;
+    const std::string number = name.substr(stem.size(), name.size() - stem.size() - 4);
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (kill(static_cast<pid_t>(std::stol(number)), 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+  }
 }
 
 }  // namespace brimwald

@@ -32,7 +32,9 @@ std::optional<std::string> WebHost::read_included(std::string_view name) {
 
 StoredFile WebHost::read_progress() {
   const val text = device_["storage"].call<val>("read");
-  if (text.isString()) return {StoredFile::Status::Read, text.as<std::string>()};
+  if (text.isString() && text["length"].as<std::size_t>() <= kLargestProgressFile) {
+    return {StoredFile::Status::Read, text.as<std::string>()};
+  }
   return {text.isNull() ? StoredFile::Status::Missing : StoredFile::Status::Unreadable};
 }
 
