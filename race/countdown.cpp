@@ -18,7 +18,26 @@ constexpr int kFadeSteps = 10;
 constexpr int kReadyHaptic = 5;
 constexpr int kGoHaptic = 3;
 
-/// Makes the objects of a race, at GO.
+/// A mode's level builder lays out the track before it makes the race controller; the single race's countdown makes
+/// the controller first. The camera comes last in both.
+enum class First { Layout, Controller };
+
+void make_race(Runtime& runtime, Race race, const RaceButtons& buttons, First first) {
+  const auto layout = [&](double at) { runtime.spawn<TrackLayout>(at, at, std::move(race.layout)); };
+  const auto controller = [&](double at) {
+    runtime.spawn<RaceController>(at, at, std::move(race.rules), std::move(race.referee), buttons);
+  };
+  if (first == First::Layout) {
+    layout(1);
+    controller(2);
+  } else {
+    controller(1);
+    layout(2);
+  }
+  runtime.spawn<obj_control_y_cam>(3, 3, buttons);
+}
+
+/// Makes the objects of a mode's race, at GO.
 class LevelBuilder final : public Instance {
  public:
   LevelBuilder(std::string kind, std::optional<Race> race, RaceButtons buttons)
@@ -27,13 +46,11 @@ class LevelBuilder final : public Instance {
   std::string_view kind() const override { return kind_; }
 
   void on_create() override {
-    if (!race_) {
+    if (race_) {
+      make_race(runtime(), std::move(*race_), buttons_, First::Layout);
+    } else {
       go_to(Screen::rm_menu_principal);
-      return;
     }
-    spawn<TrackLayout>(1, 1, std::move(race_->layout));
-    spawn<RaceController>(2, 2, std::move(race_->rules), std::move(race_->referee), buttons_);
-    spawn<obj_control_y_cam>(3, 3, buttons_);
   }
 
  private:
@@ -104,7 +121,11 @@ class Countdown final : public Instance {
     play(Clip::sn_vamos);
     if (plan_.haptic_countdown) host().haptic(kGoHaptic);
     aux->destroy();
-    spawn<LevelBuilder>(1, 1, plan_.builder, std::move(plan_.race), buttons_);
+    if (!plan_.builder.empty()) {
+      spawn<LevelBuilder>(1, 1, plan_.builder, std::move(plan_.race), buttons_);
+    } else if (plan_.race) {
+      make_race(runtime(), std::move(*plan_.race), buttons_, First::Controller);
+    }
   }
 
   RacePlan plan_;

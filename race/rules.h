@@ -88,7 +88,7 @@ struct Race {
 
 struct RacePlan {
   std::string countdown;  ///< The kind of the countdown object.
-  std::string builder;    ///< And of the level builder, where the mode has a name for it.
+  std::string builder;    ///< And of the mode's level builder; without one the countdown makes the race itself.
   std::optional<Scenery> scenery;
   std::optional<Clip> music;  ///< In place of the scenery's own.
   bool haptic_countdown = false;

@@ -57,6 +57,16 @@ TEST_F(SingleRace, TheCountdownDressesTheTrackAndStartsTheRaceAtGo) {
   EXPECT_EQ(clock(), 100);
 }
 
+// Each create event runs at once, so what the controller makes comes before the layout.
+TEST_F(SingleRace, AtGoTheControllerIsMadeThenTheLayoutThenTheCamera) {
+  start_race();
+  const std::vector<std::size_t> order = {place_of("obj_iniciar_carrera"), place_of("obj_jugador"),
+                                          place_of("obj_nivel_Single01"), place_of("obj_nopal"),
+                                          place_of("obj_control_y_cam")};
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.back() < place_of("nothing"))
+      << testing::PrintToString(order);
+}
+
 TEST_F(SingleRace, TheRivalsAreAnyThreeOthers) {
   std::set<int> seen;
   for (int race = 0; race < 60; ++race) {

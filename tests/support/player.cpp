@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
@@ -60,6 +61,12 @@ std::vector<Instance*> Player::all(std::string_view kind) const {
     if (kind_of(instance) == kind) found.push_back(&instance);
   });
   return found;
+}
+
+std::size_t Player::place_of(std::string_view kind) const {
+  std::vector<std::string> kinds;
+  runtime().with<Instance>([&](const Instance& instance) { kinds.push_back(kind_of(instance)); });
+  return static_cast<std::size_t>(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin());
 }
 
 Instance& Player::find(std::string_view kind) const {

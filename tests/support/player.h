@@ -46,6 +46,8 @@ class Player {
   /// The active instances of a kind, oldest first.
   std::vector<Instance*> all(std::string_view kind) const;
   Instance& find(std::string_view kind) const;
+  /// Where the oldest instance of a kind stands among all active instances, oldest first; their number if none.
+  std::size_t place_of(std::string_view kind) const;
   /// Of its touch area, in the view.
   Point middle_of(std::string_view kind) const;
 

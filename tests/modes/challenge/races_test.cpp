@@ -49,6 +49,7 @@ TEST_F(ChallengeRaces, EachIsBuiltOnItsBackgroundAndSavedUnderItsOwnKey) {
     start_challenge(number);
     EXPECT_EQ(all("obj_d_" + two_digits(number)).size(), 1U);
     EXPECT_EQ(all("obj_d_" + two_digits(number) + "_control").size(), 1U);
+    EXPECT_LT(place_of("obj_d_" + two_digits(number)), place_of("obj_d_" + two_digits(number) + "_control"));
     const ScenerySet& scenery = scenery_set(static_cast<Scenery>(background + 2));
     EXPECT_EQ(runtime().layers[1].picture, scenery.layers[1]);
     EXPECT_TRUE(host.is_playing(scenery.music));
