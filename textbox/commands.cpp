@@ -41,9 +41,6 @@ constexpr int CMD_TEXTCOLOR_BLUE = 3;
 constexpr int CMD_TEXTCOLOR_GRAY = 4;
 constexpr int CMD_TEXTCOLOR_YELLOW = 5;
 
-/// Typing cannot be hurried, so a longer pause would be a hang.
-constexpr int kLongestPause = 60 * kStepsPerSecond;
-
 template <class Value, std::size_t kCount>
 using Words = std::array<std::pair<std::string_view, Value>, kCount>;
 
@@ -96,7 +93,7 @@ void DialogueState::textbox_cmd_execute(std::string_view text) {
   } else if (type == CMD_TEXTVOICE) {
     choose(typing_.text_voice, kVoices, first);
   } else if (type == CMD_TEXTPAUSE) {
-    typing_.pause_time_to = command.index(0, kLongestPause + 1).value_or(typing_.pause_time_to);
+    typing_.pause_time_to = command.count(0).value_or(typing_.pause_time_to);
   } else if (type == CMD_TEXTVARIABLE) {
     boxes_[current_text].edited_text.insert(box_.current_chr, from_utf8(textbox_var_get(first)));
   } else if (type == CMD_TEXTVARIABLESET) {

@@ -1,6 +1,7 @@
 #include "textbox/script.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/text.h"
 
@@ -88,6 +89,18 @@ std::optional<std::size_t> Command::index(std::size_t argument, std::size_t coun
   const auto value = number(argument);
   if (!value || *value < 0 || *value >= static_cast<double>(count) || *value != std::floor(*value)) return std::nullopt;
   return static_cast<std::size_t>(*value);
+}
+
+std::optional<std::size_t> Command::count(std::size_t argument) const {
+  constexpr std::size_t kLargest = std::numeric_limits<std::size_t>::max();
+  const std::string_view text = word(argument);
+  if (text.empty() || text.find_first_not_of("0123456789") != kNowhere) return index(argument, kLargest);
+  std::size_t value = 0;
+  for (const char digit : text) {
+    if (value > (kLargest - 9) / 10) return kLargest;
+    value = value * 10 + static_cast<std::size_t>(digit - '0');
+  }
+  return value;
 }
 
 }  // namespace brimwald

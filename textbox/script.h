@@ -39,6 +39,8 @@ class Command {
   std::optional<double> number(std::size_t argument) const;
   /// A whole number from 0 to `count` - 1.
   std::optional<std::size_t> index(std::size_t argument, std::size_t count) const;
+  /// A whole number however large: past what a size can hold it is the largest size, which is as good as for ever.
+  std::optional<std::size_t> count(std::size_t argument) const;
 
  private:
   std::string type_;

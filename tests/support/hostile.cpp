@@ -1,6 +1,7 @@
 #include "tests/support/hostile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,6 +50,20 @@ bool same_records_but_d_normal(const Global& one, const Global& other) {
          one.d_palomita == other.d_palomita;
 }
 
+/// The steps of every pause that the bytes may ask for, up to `enough`.
+std::size_t pauses_in(std::string_view bytes, std::size_t enough) {
+  std::size_t steps = 0;
+  for (auto at = bytes.find("P:"); at != std::string_view::npos && steps < enough; at = bytes.find("P:", at + 1)) {
+    std::size_t pause = 0;
+    for (auto digit = at + 2;
+         digit < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[digit])) && pause < enough; ++digit) {
+      pause = pause * 10 + static_cast<std::size_t>(bytes[digit] - '0');
+    }
+    steps += pause + 1;
+  }
+  return std::min(steps, enough);
+}
+
 }  // namespace
 
 std::vector<std::string> progress_file_seeds() {
@@ -84,10 +99,14 @@ void try_progress_file(Player& player, std::string_view bytes) {
 void try_dialogue(Player& player, std::string_view bytes) {
   player.host.included["texts/como_jugar_eng.txt"] = std::string(bytes);
   player.open(Screen::rm_como_jugar);
-  // No character or command may take longer than this, and the branch files come on top.
-  const std::size_t most_steps = 20000 + 150 * bytes.size();
+  // No character or command may take longer than this, and the branch files and the pauses asked for come on top. A
+  // dialogue that asks for longer pauses is played for a while, but not to its end.
+  constexpr std::size_t kLongestPlay = 200'000;
+  const std::size_t paused = pauses_in(bytes, kLongestPlay);
+  const std::size_t most_steps = 20000 + 150 * bytes.size() + paused;
   for (std::size_t step = 0; player.screen() == Screen::rm_como_jugar; ++step) {
     if (step > most_steps) throw std::runtime_error("the dialogue does not end");
+    if (paused >= kLongestPlay && step > kLongestPlay) return;
     player.host.plays.clear();
     if (step % 7 == 0) player.input().press_key(step % 2 == 0 ? Key::Down : Key::Right);
     player.tap_anywhere();

@@ -36,11 +36,17 @@ TEST_F(Typing, FadesInTypesAndGoesOnOnlyOnceTheArrowShows) {
 
 TEST_F(Typing, CommandsSetThePace) {
   const std::vector<std::pair<const char*, int>> cases = {
-      {"ab", 1},          {"[S:S]ab", 4},    {"[S:R]ab", 12},      {"a[S:S]b", 5}, {"[S:R][S:N,R]ab", 1},
-      {"[s:R][S]ab", 1},  {"[S:X]ab", 1},    {"a[P:3]b", 6},       {"a[P:0]b", 2}, {"a[P:2.5]b", 2},
-      {"a[P:99999]b", 2}, {"a[P:soon]b", 2}, {"a[P:3][P:3]b", 11},
+      {"ab", 1},          {"[S:S]ab", 4},    {"[S:R]ab", 12},      {"a[S:S]b", 5},   {"[S:R][S:N,R]ab", 1},
+      {"[s:R][S]ab", 1},  {"[S:X]ab", 1},    {"a[P:3]b", 6},       {"a[P:0]b", 2},   {"a[P:2.5]b", 2},
+      {"a[P:900]b", 903}, {"a[P:soon]b", 2}, {"a[P:3][P:3]b", 11}, {"a[P:2.0]b", 5},
   };
   for (const auto& [script, steps] : cases) EXPECT_EQ(steps_between_letters(script), steps) << script;
+}
+
+TEST_F(Typing, APauseMayOutlastAnyPlayer) {
+  open_script("a[P:99999999999999999999999999]b");
+  run_steps(3 * kPatience);
+  EXPECT_THAT(texts(), ElementsAre("a"));
 }
 
 TEST_F(Typing, CommandsAtTheEndOfABoxOrInAnEmptyOneReachTheNext) {
