@@ -148,14 +148,18 @@ TEST_F(RuntimeTest, AScreenEndsForDeactivatedInstancesTooAndLeavesNoLayerBehind)
   EXPECT_THAT(events, ElementsAre("room end"));
 }
 
+// Two taps with one finger between two steps: each is pressed, down and released in the next step, and neither after.
 TEST_F(RuntimeTest, ATapBetweenTwoStepsIsPressedDownAndReleasedInTheNextOnly) {
+  const Ref<Probe> other = runtime.spawn<Probe>(450, 0);
   tap({500, 10});
   tap({10, 10});
   for (const bool seen : {true, false}) {
     step();
-    EXPECT_EQ(probe->touch_pressed_on_instance(), seen);
-    EXPECT_EQ(probe->touch_held_on_instance(), seen);
-    EXPECT_EQ(probe->touch_released_on_instance(), seen);
+    for (const Probe* tapped : {probe.get(), other.get()}) {
+      EXPECT_EQ(tapped->touch_pressed_on_instance(), seen);
+      EXPECT_EQ(tapped->touch_held_on_instance(), seen);
+      EXPECT_EQ(tapped->touch_released_on_instance(), seen);
+    }
   }
 }
 
