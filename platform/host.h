@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,6 @@ struct Link {
   std::string target;    ///< A browser's name for the window, or empty.
   std::string features;  ///< A browser's window features, or empty.
 };
-
-enum class Shared { OnSheet, OnClipboard, Failed };
 
 /// What the game asks of the device. In turn a host reports touches and keys to the Runtime, steps it twelve times a
 /// second, and shows the draw list of each step.
@@ -57,7 +56,9 @@ class Host {
   virtual bool write_progress(std::string_view text) = 0;
 
   virtual void open_link(const Link& link) = 0;
-  virtual Shared share_link(const std::string& address) = 0;
+  /// Offers the link on the device's share sheet, or else copies it. `on_copied` runs once a copy has succeeded, now
+  /// or between two later steps, and never if it fails, which the host logs.
+  virtual void share_link(const std::string& address, std::function<void()> on_copied) = 0;
 
   /// A new, unpredictable seed.
   virtual std::uint64_t seed() = 0;

@@ -101,15 +101,11 @@ void start_challenge(Runtime& runtime) {
   enter_mode(runtime, Clip::sn_b_challenge, Clip::sn_b_desafio, Screen::rm_selec_personaje);
 }
 
-/// A share sheet speaks for itself; without one the player has to be told what happened.
+/// A share sheet speaks for itself; without one the player is told once the link is on the clipboard.
 void share(Runtime& runtime) {
-  const Shared shared = runtime.host().share_link(settings::kStorePage);
-  const Global& g = runtime.global();
-  if (shared == Shared::OnClipboard) {
-    runtime.show_notice(g.by_language("Link copied to the clipboard", "Enlace copiado al portapapeles"));
-  } else if (shared == Shared::Failed) {
-    runtime.show_notice(g.by_language("The link could not be shared", "No se pudo compartir el enlace"));
-  }
+  std::string copied = runtime.global().by_language("Link copied to the clipboard", "Enlace copiado al portapapeles");
+  runtime.host().share_link(settings::kStorePage,
+                            [&runtime, copied = std::move(copied)] { runtime.show_notice(copied); });
 }
 
 struct ButtonRow {

@@ -191,8 +191,12 @@ void DesktopHost::open_link(const Link& link) {
   if (SDL_OpenURL(link.address.c_str()) != 0) log("Could not open " + link.address + ": " + SDL_GetError());
 }
 
-Shared DesktopHost::share_link(const std::string& address) {
-  return SDL_SetClipboardText(address.c_str()) == 0 ? Shared::OnClipboard : Shared::Failed;
+void DesktopHost::share_link(const std::string& address, std::function<void()> on_copied) {
+  if (SDL_SetClipboardText(address.c_str()) == 0) {
+    on_copied();
+  } else {
+    log("The link could not be copied to the clipboard: " + std::string(SDL_GetError()));
+  }
 }
 
 std::uint64_t DesktopHost::seed() {

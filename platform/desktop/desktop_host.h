@@ -26,7 +26,7 @@ class DesktopHost final : public Host {
   StoredFile read_progress() override;
   bool write_progress(std::string_view text) override;
   void open_link(const Link& link) override;
-  Shared share_link(const std::string& address) override;
+  void share_link(const std::string& address, std::function<void()> on_copied) override;
   std::uint64_t seed() override;
   void log(std::string_view line) override;
   void end_application() override { ended_ = true; }

@@ -1,6 +1,7 @@
 #include "platform/web/web_host.h"
 
 #include <random>
+#include <utility>
 
 namespace brimwald {
 namespace {
@@ -46,11 +47,18 @@ void WebHost::open_link(const Link& link) {
   device_["links"].call<void>("open", link.address, link.target, link.features);
 }
 
-Shared WebHost::share_link(const std::string& address) {
+void WebHost::share_link(const std::string& address, std::function<void()> on_copied) {
   const val links = device_["links"];
-  const bool has_sheet = links["hasShareSheet"].as<bool>();
-  links.call<void>(has_sheet ? "share" : "copy", address);
-  return has_sheet ? Shared::OnSheet : Shared::OnClipboard;
+  if (links["hasShareSheet"].as<bool>()) {
+    links.call<void>("share", address);
+    return;
+  }
+  on_copied_ = std::move(on_copied);
+  links.call<void>("copy", address);
+}
+
+void WebHost::link_copied() {
+  if (const auto on_copied = std::exchange(on_copied_, nullptr)) on_copied();
 }
 
 std::uint64_t WebHost::seed() {

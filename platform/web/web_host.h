@@ -23,13 +23,17 @@ class WebHost final : public Host {
   StoredFile read_progress() override;
   bool write_progress(std::string_view text) override;
   void open_link(const Link& link) override;
-  Shared share_link(const std::string& address) override;
+  void share_link(const std::string& address, std::function<void()> on_copied) override;
   std::uint64_t seed() override;
   void log(std::string_view line) override;
   void end_application() override;
 
+  /// The page's word that the last link to be copied is on the clipboard, which may come a while after the request.
+  void link_copied();
+
  private:
   emscripten::val device_;
+  std::function<void()> on_copied_;
 };
 
 }  // namespace brimwald

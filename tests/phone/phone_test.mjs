@@ -261,19 +261,28 @@ play('sharing and links wait for the finger to lift, and the exit closes the gam
 });
 
 play('mouse and keys play it, and without a share sheet the link is copied', DESKTOP, async (phone, page) => {
-  // As on a page without HTTPS, which is what a phone in the same network gets.
+  // As on a page without HTTPS, which is what a phone in the same network gets. The first copy is refused.
   await page.addInitScript(() => {
     delete Navigator.prototype.share;
     delete Navigator.prototype.clipboard;
     addEventListener('copy', () => window.copied = getSelection().toString());
+    const copy = document.execCommand.bind(document);
+    let refusals = 1;
+    document.execCommand = (command) => refusals-- > 0 ? false : copy(command);
   });
   phone.tap = async (kind) => page.mouse.click(...Object.values(await phone.placeOf(kind)));
+  const told = async () => {
+    await phone.step(); // The copy is asked for in this step, and the page hears of it after.
+    return (await phone.step()).includes('spr_aviso');
+  };
   await openMenu(phone);
   await phone.step();
   await phone.tap('obj_btn_compartir');
-  assert.ok((await phone.step()).includes('spr_aviso'), 'the player is not told');
-  await phone.letGo();
+  assert.ok(!await told(), 'the player is told of a copy that was refused');
+  await page.getByRole('button', {name: 'Copy the link'}).click();
   assert.match(await page.evaluate(() => window.copied), /^http/);
+  assert.ok(await told(), 'the player is not told');
+  await phone.letGo();
 
   await phone.follow([['rm_menu_principal', 'obj_btn_aventura'], ['rm_aventura', 'obj_skip_av']]);
   await phone.follow([['rm_selec_pers_av', 'obj_av_oquessa']]);

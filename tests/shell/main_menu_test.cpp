@@ -137,19 +137,26 @@ TEST_F(MainMenu, EveryFactComesUpAndFitsTheBubble) {
   }
 }
 
-TEST_F(MainMenu, SharingTellsWhatBecameOfTheLinkUnlessASheetDoes) {
-  const auto notice_after = [&](Shared result, Language language) {
+// A failed copy says nothing; the host logs it.
+TEST_F(MainMenu, SharingTellsOfTheCopyOnceItHasSucceededUnlessASheetSpeaks) {
+  using Sharing = RecordingHost::Sharing;
+  const auto notice_after = [&](Sharing sharing, Language language, bool copy_succeeds) {
     open_menu(language);
     const auto before = static_cast<std::ptrdiff_t>(texts().size());
-    host.share_result = result;
+    host.sharing = sharing;
     tap("obj_btn_compartir");
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(texts().size()) == before, sharing != Sharing::CopiedAtOnce);
+    if (host.finish_copy && copy_succeeds) std::exchange(host.finish_copy, nullptr)();
+    run_steps(1);
     const auto after = texts();
     return std::vector(after.begin() + before, after.end());
   };
-  EXPECT_THAT(notice_after(Shared::OnSheet, Language::English), IsEmpty());
+  EXPECT_THAT(notice_after(Sharing::OnSheet, Language::English, true), IsEmpty());
   EXPECT_THAT(host.shares, ElementsAre(settings::kStorePage));
-  EXPECT_THAT(notice_after(Shared::OnClipboard, Language::Spanish), ElementsAre("Enlace copiado al portapapeles"));
-  EXPECT_THAT(notice_after(Shared::Failed, Language::English), ElementsAre("The link could not be shared"));
+  EXPECT_THAT(notice_after(Sharing::CopiedAtOnce, Language::Spanish, true),
+              ElementsAre("Enlace copiado al portapapeles"));
+  EXPECT_THAT(notice_after(Sharing::CopiedLater, Language::English, true), ElementsAre("Link copied to the clipboard"));
+  EXPECT_THAT(notice_after(Sharing::CopiedLater, Language::English, false), IsEmpty());
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ bool RecordingHost::write_progress(std::string_view text) {
   return writable;
 }
 
-Shared RecordingHost::share_link(const std::string& address) {
+void RecordingHost::share_link(const std::string& address, std::function<void()> on_copied) {
   shares.push_back(address);
-  return share_result;
+  if (sharing == Sharing::CopiedAtOnce) on_copied();
+  if (sharing == Sharing::CopiedLater) finish_copy = std::move(on_copied);
 }
 
 }  // namespace brimwald

@@ -35,7 +35,10 @@ class RecordingHost final : public Host {
   bool writable = true;
   /// Files that stand in for the baked ones; an empty optional makes one missing.
   std::map<std::string, std::optional<std::string>, std::less<>> included;
-  Shared share_result = Shared::OnSheet;
+  /// What becomes of a shared link: the sheet, a copy that succeeds at once, or one that waits for `finish_copy`.
+  enum class Sharing { OnSheet, CopiedAtOnce, CopiedLater };
+  Sharing sharing = Sharing::OnSheet;
+  std::function<void()> finish_copy;  ///< Left by a share that is CopiedLater. A failed copy never calls it.
   std::uint64_t next_seed = 1;
 
   int times_played(Clip clip) const;
@@ -50,7 +53,7 @@ class RecordingHost final : public Host {
   StoredFile read_progress() override;
   bool write_progress(std::string_view text) override;
   void open_link(const Link& link) override { links.push_back(link); }
-  Shared share_link(const std::string& address) override;
+  void share_link(const std::string& address, std::function<void()> on_copied) override;
   std::uint64_t seed() override { return next_seed++ * 0x2545f4914f6cdd1d; }
   void log(std::string_view line) override { log_lines.emplace_back(line); }
   void end_application() override { ended = true; }

@@ -30,7 +30,7 @@ void show_main_menu(Tour& tour) {
   g.copas_logradas.fill(3);
   tour.open(Screen::rm_menu_principal);
   tour.shoot("longest");
-  tour.host.share_result = Shared::OnClipboard;
+  tour.host.sharing = RecordingHost::Sharing::CopiedAtOnce;
   tour.tap("obj_btn_compartir");
   tour.shoot("shared");
 }

@@ -14,11 +14,16 @@ function copyBySelection(text) {
   return copied;
 }
 
-/** New windows, the share sheet and the clipboard. */
+/** New windows, the share sheet and the clipboard. `onCopied` hears of each copy once it has succeeded. */
 export class Links {
   hasShareSheet = 'share' in navigator;
 
   #offerTimer;
+  #onCopied;
+
+  constructor(onCopied) {
+    this.#onCopied = onCopied;
+  }
 
   open(address, target, features) {
     this.#attempt('Open the link · Abrir el enlace', () => {
@@ -34,20 +39,24 @@ export class Links {
   }
 
   copy(address) {
-    this.#attempt('Copy the link · Copiar el enlace', () =>
-      navigator.clipboard?.writeText(address).then(() => true, () => false) ?? copyBySelection(address));
+    const copy = () => navigator.clipboard?.writeText(address).then(() => true, () => false) ?? copyBySelection(address);
+    this.#attempt('Copy the link · Copiar el enlace', copy, () => this.#onCopied());
   }
 
-  /** `action` says whether the browser allowed it. If not, it is offered on a real button, which all obey. */
-  #attempt(label, action) {
+  /**
+   * `action` says whether the browser allowed it, and then `done` runs. If not, it is offered on a real button, which
+   * all obey.
+   */
+  #attempt(label, action, done = () => {}) {
     withGesture(async () => {
-      if (await action()) return;
+      if (await action()) return done();
+      console.log(`${label}: the browser refused`);
       const button = document.querySelector('#offer');
       const withdraw = () => button.hidden = true;
       Object.assign(button, {textContent: label, hidden: false});
-      button.onclick = () => {
+      button.onclick = async () => {
         withdraw();
-        action();
+        if (await action()) done();
       };
       clearTimeout(this.#offerTimer);
       this.#offerTimer = setTimeout(withdraw, OFFER_MILLISECONDS);

@@ -30,7 +30,8 @@ export async function run(show) {
 
   await loader.require([PROGRAM]);
   const program = await instantiate({wasmBinary: await (await downloads.get(PROGRAM)).arrayBuffer()});
-  const device = {mixer, storage, included, haptics: new Haptics(), links: new Links(), ended: false};
+  const links = new Links(() => program.linkCopied());
+  const device = {mixer, storage, included, haptics: new Haptics(), links, ended: false};
   const stage = program.start(device);
 
   const view = {width: program.viewWidth, height: program.viewHeight};
