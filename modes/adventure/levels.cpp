@@ -40,7 +40,7 @@ const std::array<Level, kLevels>& levels() {
       {.kind = "obj_av_05_control", .rivals = {{11, kRefillNormal}}, .push_bound = 4.4,
        .cacti = {1500, 3000, 4500, 6000, 7000, 8000, 9000, 9500}, .makes_banner = false},
       {.kind = "obj_av_06_control", .rivals = {{8, kRefillNormal}, {7}}, .push_bound = 4.1,
-       .cacti = {1300, 2900, 4200, 6100, 7400, 9100}},
+       .cacti = {1200, 2900, 4700, 5800, 7800, 9600}},
       {.kind = "obj_av_07_control", .rivals = {{5, kRefillSlow}, {6, kRefillSlow}, {3}, {4}}, .push_bound = 4.2,
        .cacti = {1500, 3000, 4500, 6000, 8000, 8500, 9500}, .card_order = {5, 6, 4, 3}},
       {.kind = "obj_av_08_control", .rivals = {{11, kRefillSlow}}, .push_bound = 4.6,
