@@ -30,16 +30,18 @@ double Bot::speed() const {
   return cover.empty() ? kTopSpeed : (cover.front().at.x - 87) / 275 * kTopSpeed;
 }
 
-double Bot::steps_to_obstacle() const {
+double Bot::steps_to_obstacle(bool with_ball) const {
   double nearest = std::numeric_limits<double>::infinity();
   const auto watch = [&](Picture picture, double front, double own_speed) {
     for (const Draw& draw : player_.drawn(picture)) {
+      if (draw.at.y < 0) continue;  // A ball that has been taken waits above the view.
       const double gap = draw.at.x + front - kNose;
       if (gap > -kTopSpeed) nearest = std::min(nearest, gap / (std::max(speed(), 1.0) + own_speed));
     }
   };
   watch(Picture::spr_nopal, 25, 0);
   watch(Picture::spr_misil_Ve, 0, 30);
+  if (with_ball) watch(Picture::spr_power_ball, 0, 5);
   return nearest;
 }
 
@@ -57,10 +59,11 @@ void Bot::step() {
       touch(kRunButton);
     }
     // The racer leaves the ground one step after the touch.
-    if (steps_to_obstacle() <= lead_ + 0.5) {
+    const bool empty_handed = held.front().frame == 0;
+    if (steps_to_obstacle(goes_for_ball_ && empty_handed) <= lead_ + 0.5) {
       touch(kJumpButton);
       lead_ = pick_lead();
-    } else if (held.front().frame != 0 && random_.integer(5) == 0) {
+    } else if (!empty_handed && random_.integer(5) == 0) {
       touch(kPowerUpButton);
     }
   }

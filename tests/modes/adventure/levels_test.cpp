@@ -169,6 +169,24 @@ TEST_F(Levels, AWellTimedRunnerHasTheEnergyForEveryCactus) {
   }
 }
 
+// The jump into the ball spends all energy, so the cactus after it must leave time to regain it. Some runs have no
+// ball: a rival took it, or a cactus just before it left too little energy to reach it.
+TEST_F(Levels, AFlatOutRunnerWhoTakesTheBallClearsTheCactusAfterIt) {
+  using enum BallRun::Outcome;
+  const std::set<int> with_a_trap = {21, 22};  // Their second cactus follows the ball by 300 px or less.
+  for (int level = 1; level <= kLevels; ++level) {
+    if (with_a_trap.contains(level)) continue;
+    int seen = 0;
+    int fell = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      const BallRun run = go_for_the_ball(*this, {Screen::rm_pista_aventura, level}, 6, seed);
+      seen += run.outcome == Cleared || run.outcome == Fell ? 1 : 0;
+      fell += run.outcome == Fell ? 1 : 0;
+    }
+    EXPECT_LE(4 * fell, seen) << level;
+  }
+}
+
 TEST_F(Levels, AQuickThumbWinsEveryLevelAndASlowOneLosesTheLastWorld) {
   for (int level = 1; level <= kLevels; ++level) EXPECT_GE(wins_of(level, 6, 20), 10) << level;
   for (int level = 29; level <= 32; ++level) EXPECT_LE(wins_of(level, 2, 20), 1) << level;
