@@ -209,6 +209,25 @@ for (const [trouble, method, logged] of STORAGE_TROUBLES) {
   });
 }
 
+// As in browsers that lack the codec, or Web Audio itself.
+const SOUND_TROUBLES = {
+  'cannot decode the clips': () => BaseAudioContext.prototype.decodeAudioData = async () => {
+    throw new DOMException('no', 'EncodingError');
+  },
+  'has no Web Audio': () => delete window.AudioContext && delete window.OfflineAudioContext,
+};
+for (const [trouble, script] of Object.entries(SOUND_TROUBLES)) {
+  play(`a race starts in silence when the browser ${trouble}`, LANDSCAPE, async (phone, page) => {
+    await page.addInitScript(script);
+    await openMenu(phone);
+    await phone.follow(TO_THE_START);
+    await phone.step();
+    await phone.tap(ANYWHERE);
+    for (let steps = 0; !(await phone.step()).includes('spr_321_controles');) assert.ok(++steps < 60, 'no countdown');
+    assert.equal(await phone.evaluate(() => seen.sounds.length), 0);
+  });
+}
+
 play('music loops without a gap, and stands still with the game on a hidden page', LANDSCAPE, async (phone, page) => {
   const setHidden = (hidden) => page.evaluate((value) => {
     Object.defineProperty(document, 'hidden', {value, configurable: true});
