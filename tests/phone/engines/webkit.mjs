@@ -9,10 +9,10 @@ import {poll, takeErrors, whenThePageHas} from './common.mjs';
 const DRIVER = '/usr/bin/WebKitWebDriver';
 const LOOPBACK = '127.0.0.1';
 
-/** The browser that comes with WebKitGTK, wherever this machine's architecture keeps it. */
+/** The browser that comes with WebKitGTK, wherever this machine's architecture and the library's version keep it. */
 function miniBrowser() {
-  const files = execFileSync('dpkg-query', ['--listfiles', 'libwebkit2gtk-4.1-0']).toString().split('\n');
-  return files.find((file) => file.endsWith('/MiniBrowser'));
+  const [line] = execFileSync('dpkg-query', ['--search', '*/MiniBrowser']).toString().split('\n');
+  return line.slice(line.indexOf(': ') + 2);
 }
 
 /**
@@ -61,7 +61,8 @@ export class WebKit {
         'browserName': 'MiniBrowser',
         'webkitgtk:browserOptions': {binary: miniBrowser(), args: ['--automation']},
       });
-      engine.#driver = await new Builder().usingServer(await engine.#service.start(patience))
+      const address = await engine.#service.start(patience);
+      engine.#driver = await new Builder().disableEnvironmentOverrides().usingServer(address)
           .withCapabilities(capabilities).build();
       await engine.#driver.manage().setTimeouts({script: patience, pageLoad: patience});
       await engine.#fit(viewport);
@@ -72,7 +73,7 @@ export class WebKit {
     return engine;
   }
 
-  /** WebDriver classic cannot: the page's server puts them in. */
+  /** WebDriver classic cannot run a script before the page's own, so the page's server puts it in. */
   async preload() {
     return false;
   }
