@@ -25,6 +25,8 @@ const TO_THE_START = [
   ['rm_explicacion'],
 ];
 const RUN = 'obj_boton_correrI';
+/** A best time for the easy single race. */
+const RECORD = /d_facil="?[1-9]\d+/;
 const JUMP = 'obj_btn_salto';
 
 /** In Chromium, unless another engine is named. */
@@ -95,10 +97,11 @@ for (const Engine of ENGINES) {
     await race(phone);
     await phone.screenshot(`results-${phone.engine}`);
     assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
-    assert.match(await records(phone), /d_facil="?[1-9]\d+/);
+    assert.match(await records(phone), RECORD);
     await phone.waitFor(() => !seen.held.includes('spr_oquessa_run')); // The race's pictures leave the memory.
 
     await openMenu(phone);
+    assert.match(await records(phone), RECORD);
     assert.ok(await lookAtStatistics(phone) !== withoutRecord, 'the statistics do not show the record');
   }, Engine);
 }
