@@ -31,7 +31,11 @@ export const DESKTOP = {viewport: {width: 1000, height: 700}};
 const pictures = Object.fromEntries(fs.readdirSync(SHEETS).map((file) =>
   [createHash('sha1').update(fs.readFileSync(path.join(SHEETS, file))).digest('base64'), file.split('.')[0]]));
 
-/** The browser engines of phones, each with a driver of the same methods. */
+/**
+ * The browser engines of phones. Each driver has its `id`, `title` and how many `fingers` it can put on the page at
+ * once, and the same methods: `launch`, `preload` a script, `goto` an address, `evaluate` and `waitFor` in the page,
+ * `press` and `lift` a finger, take a `screenshot`, and `close`; and it keeps the page's `errors`.
+ */
 export const ENGINES = [Chromium, Firefox, WebKit];
 
 /**

@@ -70,6 +70,6 @@ export class Firefox {
 
   async close() {
     await this.noteErrors();
-    await this.#browser.close();
+    await this.#browser.close().catch(() => {}); // It may have been closed on a game that no longer steps.
   }
 }

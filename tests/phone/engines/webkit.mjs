@@ -115,7 +115,7 @@ export class WebKit {
   async close() {
     if (this.#driver) {
       await this.noteErrors();
-      await this.#driver.quit().catch(() => {});
+      await this.#driver.quit().catch(() => {}); // It may have been closed on a game that no longer steps.
     }
     await this.#service?.kill();
     this.#xvfb?.kill();
