@@ -44,7 +44,7 @@ export function observe(pictures) {
     drawn.push(context.canvas.picture);
   });
 
-  after(Navigator.prototype, 'vibrate', () => ++seen.vibrations);
+  if (Navigator.prototype.vibrate) after(Navigator.prototype, 'vibrate', () => ++seen.vibrations);
   after(AudioBufferSourceNode.prototype, 'start', (source, when, offset) => {
     seen.sounds.push(Object.assign(source, {offset}));
   });

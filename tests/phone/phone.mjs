@@ -3,9 +3,13 @@ import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {once} from 'node:events';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
-import {chromium} from 'playwright-core';
 import {createServer} from '../../tools/web/server.mjs';
+import {Chromium} from './engines/chromium.mjs';
+import {catchErrors} from './engines/common.mjs';
+import {Firefox} from './engines/firefox.mjs';
+import {WebKit} from './engines/webkit.mjs';
 import {observe} from './observer.mjs';
 import {pace} from './pacer.mjs';
 
@@ -27,41 +31,77 @@ export const DESKTOP = {viewport: {width: 1000, height: 700}};
 const pictures = Object.fromEntries(fs.readdirSync(SHEETS).map((file) =>
   [createHash('sha1').update(fs.readFileSync(path.join(SHEETS, file))).digest('base64'), file.split('.')[0]]));
 
-/** A phone with the game's address at hand. It knows no more of the game than what it shows. */
+/**
+ * The browser engines of phones. Each driver has its `id`, `title` and how many `fingers` it can put on the page at
+ * once, and the same methods: `launch`, `preload` a script, `goto` an address, `evaluate` and `waitFor` in the page,
+ * `press` and `lift` a finger, take a `screenshot`, and `close`; and it keeps the page's `errors`.
+ */
+export const ENGINES = [Chromium, Firefox, WebKit];
+
+/**
+ * A phone with the game's address at hand. It knows no more of the game than what it shows, and no more of the browser
+ * than what its engine's driver offers: to open an address, evaluate in the page, touch it, and take a picture.
+ */
 export class Phone {
   /** What the server was asked for: {file, at}. */
   requests = [];
-  log = [];
 
-  #errors = [];
-  #devtools;
-  #fingers = new Map();
+  #engine;
+  /** What the page's server puts at the top of the page, for engines that cannot run scripts before the page's own. */
+  #inPage = [];
   #places;
   #held = false;
 
   /** Calls `use` with a new phone and its own server, and fails if the page has an error meanwhile. */
-  static async with(device, use) {
+  static async with(device, use, Engine = Chromium) {
     const phone = new Phone();
     const server = phone.#serve();
     await once(server, 'listening');
-    const browser = await chromium.launch({
-      executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
-      args: ['--disable-gpu', '--disable-quic', '--autoplay-policy=document-user-activation-required'],
-    });
-    const giveUp = setTimeout(() => browser.close(), 5 * PATIENCE_MILLISECONDS); // On a game that no longer steps.
+    phone.address = `http://127.0.0.1:${server.address().port}${MOUNT}/`;
+    let giveUp;
     try {
-      await phone.#connect(await browser.newContext(device), server.address().port);
-      await use(phone, phone.page);
+      const engine = phone.#engine = await Engine.launch(device, PATIENCE_MILLISECONDS);
+      giveUp = setTimeout(() => engine.close(), 5 * PATIENCE_MILLISECONDS); // On a game that no longer steps.
+      await phone.#preload(`(${catchErrors})();`);
+      await phone.#preload(`(${observe})(${JSON.stringify(pictures)});`);
+      await phone.#preload(`(${pace})();`);
+      await use(phone, engine.page);
     } finally {
       clearTimeout(giveUp);
-      await browser.close();
+      await phone.#engine?.close();
       server.close();
-      assert.deepEqual(phone.#errors, []);
+      // Also in place of the failure that an error has led to.
+      assert.deepEqual(phone.#engine?.errors ?? [], []);
     }
   }
 
+  /** The engine's short name. */
+  get engine() {
+    return this.#engine.constructor.id;
+  }
+
+  /** How many contacts the page can be given at once. */
+  get fingers() {
+    return this.#engine.constructor.fingers;
+  }
+
+  /** What the page has logged, where the engine tells. */
+  get log() {
+    return this.#engine.log;
+  }
+
+  /** Opens the game's address anew, as a reload does. */
   async open() {
-    await this.page.goto(this.address, {waitUntil: 'commit'});
+    await this.#engine.goto(this.address);
+  }
+
+  evaluate(action, value) {
+    return this.#engine.evaluate(action, value);
+  }
+
+  /** Gives what `condition` gives in the page, once that is something. */
+  waitFor(condition, value) {
+    return this.#engine.waitFor(condition, value);
   }
 
   /** That screen's buttons can then be touched by the names of their kinds. */
@@ -76,8 +116,8 @@ export class Phone {
     const signs = this.learn(screen).pictures;
     const isThere = (all) => all.every((sign) => window.seen?.pictures.includes(sign));
     const fail = async () => assert.fail(`${screen} has ${signs}, but the page shows ${await this.shown()}`);
-    if (!this.#held) return this.page.waitForFunction(isThere, signs).catch(fail);
-    for (let steps = 0; !await this.page.evaluate(isThere, signs); await this.step()) {
+    if (!this.#held) return this.waitFor(isThere, signs).catch(fail);
+    for (let steps = 0; !await this.evaluate(isThere, signs); await this.step()) {
       if (++steps > 24) await fail();
     }
   }
@@ -96,49 +136,47 @@ export class Phone {
   }
 
   shown() {
-    return this.page.evaluate(() => [...new Set(seen.pictures)]);
+    return this.evaluate(() => [...new Set(seen.pictures)]);
   }
 
   frames() {
-    return this.page.evaluate(() => seen.frames);
+    return this.evaluate(() => seen.frames);
   }
 
   async letStepsPass(steps) {
-    await this.page.waitForFunction((last) => seen.frames >= last, await this.frames() + steps);
+    await this.waitFor((last) => seen.frames >= last, await this.frames() + steps);
   }
 
   /** Moves the game on by one step and holds it there, until the next or `letGo`. Gives what it then shows. */
   async step() {
     this.#held = true;
-    await this.page.evaluate(() => pacer.step());
+    await this.evaluate(() => pacer.step());
     return this.shown();
   }
 
   async letGo() {
     this.#held = false;
-    await this.page.evaluate(() => pacer.letGo());
+    await this.evaluate(() => pacer.letGo());
   }
 
   /** On the page. Without a kind, the middle of the top edge, where no button stands. */
   async placeOf(kind) {
     const [x, y] = kind ? this.#places[kind] : [400, 4];
-    const box = await this.page.evaluate(() => document.querySelector('canvas').getBoundingClientRect().toJSON());
+    const box = await this.evaluate(() => document.querySelector('canvas').getBoundingClientRect().toJSON());
     return {x: box.x + x / 800 * box.width, y: box.y + y / 480 * box.height};
   }
 
+  /** Puts finger `id` down on a kind's button. An engine without touch has but one, the mouse. */
   async press(id, kind) {
-    this.#fingers.set(id, {id, ...await this.placeOf(kind)});
-    await this.#touches('touchStart', [...this.#fingers.values()]);
+    await this.#engine.press(id, await this.placeOf(kind));
   }
 
   async lift(id) {
-    await this.#touches('touchEnd', [this.#fingers.get(id)]);
-    this.#fingers.delete(id);
+    await this.#engine.lift(id);
   }
 
   async cancelTouches() {
-    this.#fingers.clear();
-    await this.#touches('touchCancel', []);
+    await this.#engine.cancelTouches();
   }
 
   async tap(kind) {
@@ -147,41 +185,30 @@ export class Phone {
   }
 
   async setNotches(insets) {
-    await this.#devtools.send('Emulation.setSafeAreaInsetsOverride', {insets});
+    await this.#engine.setNotches(insets);
   }
 
   /** Leaves a picture in the build folder for people to look at. */
   async screenshot(name) {
-    await this.page.screenshot({path: path.join(SCREENSHOTS, `${name}.png`)});
+    fs.mkdirSync(SCREENSHOTS, {recursive: true});
+    await this.#engine.screenshot(path.join(SCREENSHOTS, `${name}.png`));
   }
 
-  /** Returns once the page has had the event, which the browser's own answer does not promise. */
-  async #touches(type, touchPoints) {
-    await this.page.evaluate((name) => {
-      window.touched = new Promise((resolve) => addEventListener(name, () => resolve(), {once: true}));
-    }, type.toLowerCase());
-    await this.#devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
-    await this.page.evaluate(() => touched);
+  async #preload(source) {
+    if (!await this.#engine.preload(source)) this.#inPage.push(source);
   }
 
+  /** The game's own server, at an address below the top, and noting what it is asked for. */
   #serve() {
-    return createServer(SITE).prependListener('request', (request) => {
+    const site = createServer(SITE);
+    return http.createServer((request, response) => {
       request.url = request.url.startsWith(`${MOUNT}/`) ? request.url.slice(MOUNT.length) : '/elsewhere';
-      this.requests.push({file: request.url.replace(/\/$/, '/index.html'), at: Date.now()});
+      const file = request.url.replace(/\/$/, '/index.html');
+      this.requests.push({file, at: Date.now()});
+      if (file !== '/index.html' || this.#inPage.length === 0) return site.emit('request', request, response);
+      const scripts = this.#inPage.map((source) => `<script>${source}</script>`);
+      response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-cache'})
+          .end(fs.readFileSync(path.join(SITE, file), 'utf8').replace('<head>', `<head>${scripts.join('')}`));
     }).listen(0, '127.0.0.1');
-  }
-
-  async #connect(context, port) {
-    this.address = `http://127.0.0.1:${port}${MOUNT}/`;
-    context.setDefaultTimeout(PATIENCE_MILLISECONDS);
-    this.page = await context.newPage();
-    this.page.on('pageerror', (error) => {
-      this.#errors.push(error.stack || error.message);
-      this.page.close();
-    });
-    this.page.on('console', (message) => this.log.push(message.text()));
-    await this.page.addInitScript(observe, pictures);
-    await this.page.addInitScript(pace);
-    this.#devtools = await context.newCDPSession(this.page);
   }
 }

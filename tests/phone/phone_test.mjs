@@ -7,7 +7,7 @@ import http from 'node:http';
 import test from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {createServer} from '../../tools/web/server.mjs';
-import {DESKTOP, LANDSCAPE, PATIENCE_MILLISECONDS, Phone, SITE, UPRIGHT} from './phone.mjs';
+import {DESKTOP, ENGINES, LANDSCAPE, PATIENCE_MILLISECONDS, Phone, SITE, UPRIGHT} from './phone.mjs';
 
 const ANYWHERE = null;
 const TO_THE_MENU = [
@@ -25,11 +25,14 @@ const TO_THE_START = [
   ['rm_explicacion'],
 ];
 const RUN = 'obj_boton_correrI';
+/** A best time for the easy single race. */
+const RECORD = /d_facil="?[1-9]\d+/;
 const JUMP = 'obj_btn_salto';
 
-const play = (name, device, use) => test(name, () => Phone.with(device, use));
-const records = (page) => page.evaluate(() => localStorage.getItem('Brimwald/records.ini'));
-const canvasPicture = (page) => page.evaluate(() => document.querySelector('canvas').toDataURL());
+/** In Chromium, unless another engine is named. */
+const play = (name, device, use, engine) => test(name, () => Phone.with(device, use, engine));
+const records = (phone) => phone.evaluate(() => localStorage.getItem('Brimwald/records.ini'));
+const canvasPicture = (phone) => phone.evaluate(() => document.querySelector('canvas').toDataURL());
 
 async function openMenu(phone) {
   await phone.open();
@@ -39,37 +42,42 @@ async function openMenu(phone) {
 /** From the main menu and back. */
 async function lookAtStatistics(phone) {
   await phone.follow([['rm_menu_principal', 'obj_btn_estadisticas'], ['rm_estadisticas']]);
-  const picture = await canvasPicture(phone.page);
+  const picture = await canvasPicture(phone);
   await phone.follow([['rm_estadisticas', 'obj_btn_atras'], ['rm_menu_principal']]);
   return picture;
 }
 
-/** The jump button buzzes in every step while it is held, and the run button plays a stride at every tap. */
-async function runWhileJumping(phone, page) {
-  const counts = () => page.evaluate(() => ({sounds: seen.sounds.length, buzzes: seen.vibrations}));
-  await phone.press(1, JUMP);
+/**
+ * The run button plays a stride at every tap. Where there is a second finger, it holds the jump button meanwhile, which
+ * buzzes in every step if the browser can vibrate.
+ */
+async function runWhileJumping(phone) {
+  const twoThumbs = phone.fingers > 1;
+  const buzzing = twoThumbs && await phone.evaluate(() => 'vibrate' in navigator);
+  const counts = () => phone.evaluate(() => ({sounds: seen.sounds.length, buzzes: seen.vibrations}));
+  if (twoThumbs) await phone.press(1, JUMP);
   for (let taps = 0; taps < 3; ++taps) {
     const {sounds} = await counts();
     await phone.tap(RUN);
     await phone.step();
-    await page.waitForFunction((old) => seen.sounds.slice(old).some(({buffer}) => buffer.duration < 0.2), sounds);
+    await phone.waitFor((old) => seen.sounds.slice(old).some(({buffer}) => buffer.duration < 0.2), sounds);
     const {buzzes} = await counts();
     await phone.step();
-    assert.equal((await counts()).buzzes, buzzes + 1, 'the other finger has let go of the jump button');
+    if (buzzing) assert.equal((await counts()).buzzes, buzzes + 1, 'the other finger has let go of the jump button');
   }
-  await phone.lift(1);
+  if (twoThumbs) await phone.lift(1);
 }
 
 /** From the main menu to the results, step by step, so that it is the same race every time. */
-async function race(phone, page) {
+async function race(phone) {
   await phone.follow(TO_THE_START);
   await phone.step();
   await phone.tap(ANYWHERE);
   phone.learn('rm_pista');
   for (let steps = 0; !(await phone.step()).includes('spr_cuadro_carrera');) assert.ok(++steps < 60, 'no start');
   await phone.step();
-  await runWhileJumping(phone, page);
-  await phone.screenshot('race');
+  await runWhileJumping(phone);
+  await phone.screenshot(`race-${phone.engine}`);
   for (let steps = 0; (await phone.step()).includes('spr_btn_correr'); await phone.tap(RUN)) {
     assert.ok(++steps < 1000, 'no finish');
   }
@@ -77,21 +85,26 @@ async function race(phone, page) {
   await phone.reach('rm_resultados');
 }
 
-play('two thumbs win a single race, and the record outlasts a reload', LANDSCAPE, async (phone, page) => {
-  await openMenu(phone);
-  await phone.screenshot('menu');
-  const withoutRecord = await lookAtStatistics(phone);
-  assert.ok(await lookAtStatistics(phone) === withoutRecord, 'the statistics change by themselves');
+// The main road, in every engine that phones' browsers are made of.
+for (const Engine of ENGINES) {
+  const who = Engine.fingers > 1 ? 'two thumbs win' : 'the mouse wins';
+  play(`${who} a single race in ${Engine.title}, and the record outlasts a reload`, LANDSCAPE, async (phone) => {
+    await openMenu(phone);
+    await phone.screenshot(`menu-${phone.engine}`);
+    const withoutRecord = await lookAtStatistics(phone);
+    assert.ok(await lookAtStatistics(phone) === withoutRecord, 'the statistics change by themselves');
 
-  await race(phone, page);
-  await phone.screenshot('results');
-  assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
-  assert.match(await records(page), /d_facil="?[1-9]\d+/);
-  await page.waitForFunction(() => !seen.held.includes('spr_oquessa_run')); // The race's pictures leave the memory.
+    await race(phone);
+    await phone.screenshot(`results-${phone.engine}`);
+    assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
+    assert.match(await records(phone), RECORD);
+    await phone.waitFor(() => !seen.held.includes('spr_oquessa_run')); // The race's pictures leave the memory.
 
-  await openMenu(phone);
-  assert.ok(await lookAtStatistics(phone) !== withoutRecord, 'the statistics do not show the record');
-});
+    await openMenu(phone);
+    assert.match(await records(phone), RECORD);
+    assert.ok(await lookAtStatistics(phone) !== withoutRecord, 'the statistics do not show the record');
+  }, Engine);
+}
 
 play('the language screen takes at most 1.5 MB, and the rest follows unasked', LANDSCAPE, async (phone, page) => {
   await phone.open();
@@ -196,6 +209,25 @@ for (const [trouble, method, logged] of STORAGE_TROUBLES) {
     await openMenu(phone);
     assert.ok(phone.log.some((line) => line.includes(logged)), phone.log.join('\n'));
     assert.equal(await page.evaluate(() => localStorage.length), 0);
+  });
+}
+
+// As in browsers that lack the codec, or Web Audio itself.
+const SOUND_TROUBLES = {
+  'cannot decode the clips': () => BaseAudioContext.prototype.decodeAudioData = async () => {
+    throw new DOMException('no', 'EncodingError');
+  },
+  'has no Web Audio': () => delete window.AudioContext && delete window.OfflineAudioContext,
+};
+for (const [trouble, script] of Object.entries(SOUND_TROUBLES)) {
+  play(`a race starts in silence when the browser ${trouble}`, LANDSCAPE, async (phone, page) => {
+    await page.addInitScript(script);
+    await openMenu(phone);
+    await phone.follow(TO_THE_START);
+    await phone.step();
+    await phone.tap(ANYWHERE);
+    for (let steps = 0; !(await phone.step()).includes('spr_321_controles');) assert.ok(++steps < 60, 'no countdown');
+    assert.equal(await phone.evaluate(() => seen.sounds.length), 0);
   });
 }
 
