@@ -13,7 +13,8 @@ namespace brimwald {
 
 enum class Repeat { Once, Loop };
 
-/// No progress file comes near this size. A larger one is taken as unreadable, and left unread and as it is.
+/// No progress file comes near this size, in bytes of UTF-8. A larger one is taken as unreadable, and left unread and
+/// as it is; a save that would make it larger is not written.
 constexpr std::size_t kLargestProgressFile = 1 << 20;
 
 struct StoredFile {
@@ -21,6 +22,9 @@ struct StoredFile {
   Status status = Status::Missing;
   std::string text;
 };
+
+/// Makes the new text of the progress file from the file as it is, or gives nothing to leave it so.
+using ProgressChange = std::function<std::optional<std::string>(const StoredFile& now)>;
 
 struct Link {
   std::string address;
@@ -50,10 +54,12 @@ class Host {
   /// A text file that travels with the game, such as "texts/welcome.txt".
   virtual std::optional<std::string> read_included(std::string_view name) = 0;
 
-  /// The one file that the host keeps for the game, records.ini.
+  /// The one file that the host keeps for the game, records.ini, which other games on the device may share.
   virtual StoredFile read_progress() = 0;
-  /// Replaces the file as a whole. If that fails, the old one is still there.
-  virtual bool write_progress(std::string_view text) = 0;
+  /// Reads the file and replaces it as a whole with what `change` makes of it, at once: on the desktop no other game's
+  /// save comes between the two. False if the new text could not be written, or is larger than kLargestProgressFile;
+  /// then the old file is still there.
+  virtual bool update_progress(const ProgressChange& change) = 0;
 
   virtual void open_link(const Link& link) = 0;
   /// Offers the link on the device's share sheet, or else copies it. `on_copied` runs once a copy has succeeded, now

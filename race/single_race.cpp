@@ -38,9 +38,9 @@ class SingleRaceReferee final : public Referee {
     if (global.dificultad == Difficulty::None) return;
     const double& best = global.*row_of(global.dificultad).best_time;
     const double record_frames = RaceTime::on_clock(global).in_hundredths();
-    if (record_frames >= best && best != 0) return;
-    global.recordnuevo = global.dificultad;
-    save_records(host, global, {{best, record_frames}});
+    if (save_records(host, global, {{best, record_frames}}, [&] { return record_frames < best || best == 0; })) {
+      global.recordnuevo = global.dificultad;
+    }
   }
 };
 

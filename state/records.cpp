@@ -1,6 +1,7 @@
 #include "state/records.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,29 +31,38 @@ std::vector<RecordKey> record_keys(Global& global) {
   return keys;
 }
 
-}  // namespace
-
-void load_records(Host& host, Global& global) {
-  const StoredFile file = host.read_progress();
-  if (file.status == StoredFile::Status::Missing && !host.write_progress("")) {
-    host.log("records.ini could not be created; progress will not be kept.");
-  }
-  global.records_unread = file.status == StoredFile::Status::Unreadable;
-  if (global.records_unread) host.log("records.ini could not be read; it is left as it is.");
-
-  const Ini ini(file.text);
+/// Sets every record global to its key.
+void read_records(const Ini& ini, Global& global) {
   for (const RecordKey& key : record_keys(global)) *key.mirror = ini.read_real(kSection, key.name, 0);
 }
 
-void save_records(Host& host, Global& global, std::initializer_list<NewRecord> records) {
-  // If the file went unread at the start, "better" was judged against zeros and may be worse than what it holds.
+}  // namespace
+
+void load_records(Host& host, Global& global) {
+  using Status = StoredFile::Status;
   const StoredFile file = host.read_progress();
-  if (file.status != StoredFile::Status::Read || global.records_unread) {
-    host.log("records.ini is missing or could not be read; the record was not saved.");
-    return;
+  // Only if it is still missing under the save's lock, or it might empty a file that another game has just begun.
+  const auto create = [](const StoredFile& now) {
+    return now.status == Status::Missing ? std::optional<std::string>("") : std::nullopt;
+  };
+  if (file.status == Status::Missing && !host.update_progress(create)) {
+    host.log("records.ini could not be created; progress will not be kept.");
+  }
+  global.records_unread = file.status == Status::Unreadable;
+  if (global.records_unread) host.log("records.ini could not be read; it is left as it is.");
+  read_records(Ini(file.text), global);
+}
+
+bool save_records(Host& host, Global& global, std::initializer_list<NewRecord> records,
+                  const std::function<bool()>& better) {
+  constexpr std::string_view kUnread = "records.ini is missing or could not be read; the record was not saved.";
+  // If the file went unread at the start, it may hold better records than any that can be judged here.
+  if (global.records_unread) {
+    const bool found = better();
+    if (found) host.log(kUnread);
+    return found;
   }
 
-  Ini ini(file.text);
   const std::vector<RecordKey> keys = record_keys(global);
   const auto for_each_record = [&](auto action) {
     for (const NewRecord& record : records) {
@@ -61,12 +71,26 @@ void save_records(Host& host, Global& global, std::initializer_list<NewRecord> r
       }
     }
   };
-  for_each_record([&](const RecordKey& key, double value) { ini.write_real(kSection, key.name, value); });
-  if (!host.write_progress(ini.text())) {
-    host.log("records.ini could not be written; the record was not saved.");
-    return;
+  std::optional<bool> found;
+  bool readable = false;
+  const bool written = host.update_progress([&](const StoredFile& now) -> std::optional<std::string> {
+    readable = now.status == StoredFile::Status::Read;
+    Ini ini(now.text);
+    if (readable) read_records(ini, global);
+    found = better();
+    if (!readable || !*found) return std::nullopt;
+    for_each_record([&](const RecordKey& key, double value) { ini.write_real(kSection, key.name, value); });
+    return ini.text();
+  });
+
+  if (!found) found = better();  // The host could not even look at the file.
+  if (!*found) return false;
+  if (!written || !readable) {
+    host.log(written ? kUnread : "records.ini could not be written; the record was not saved.");
+    return true;
   }
   for_each_record([](const RecordKey& key, double value) { *key.mirror = value; });
+  return true;
 }
 
 Medal medal_of(double stored) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "platform/host.h"
@@ -16,9 +17,14 @@ struct NewRecord {
   double value;
 };
 
-/// Stores records that the caller has found to be better, as in `save_records(host, global, {{global.d_facil, 2850}})`.
-/// File and globals change together or not at all; the debug log tells of a failure.
-void save_records(Host& host, Global& global, std::initializer_list<NewRecord> records);
+/// Stores records that beat the stored ones, as in
+///   save_records(host, global, {{global.d_facil, time}}, [&] { return time < global.d_facil || global.d_facil == 0; })
+/// Another game of the same file may have stored better ones since the start, so first the record globals are brought
+/// up to the file as it is now; then `better` judges by them. Only where it finds the records better do file and
+/// globals change, together or not at all, and the debug log tells of a failure. Returns what `better` found, which is
+/// what the player is told, saved or not: without the file it judges by the globals as they are.
+bool save_records(Host& host, Global& global, std::initializer_list<NewRecord> records,
+                  const std::function<bool()>& better);
 
 enum class Medal { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
 

@@ -71,9 +71,9 @@ class obj_av_fin final : public Instance {
     if (g.av_vidas > 0) play(g.by_language(Clip::sn_f_adventure, Clip::sn_f_aventura));
     rank = g.av_puntos + bonus();
     rank_letra = rank_of(rank);
-    if (rank <= g.d_pts_av) return;
     // Saved first: the game may be closed while the message waits.
-    save_records(host(), g, {{g.d_ranking, 1.0 * rank_letra}, {g.d_pts_av, 1.0 * rank}});
+    const auto better = [&] { return rank > g.d_pts_av; };
+    if (!save_records(host(), g, {{g.d_ranking, 1.0 * rank_letra}, {g.d_pts_av, 1.0 * rank}}, better)) return;
     runtime().show_message("Nuevo Record: " + points(rank));
   }
 

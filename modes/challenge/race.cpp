@@ -16,7 +16,7 @@ class ChallengeReferee final : public Referee {
     const bool won = finish.human_won() && in_time(global);
     if (won || finish.rival_crossed) global.w_personaje = finish.personaje;
     const double& done = challenge_.done_flag(global);
-    if (won && done == 0) save_records(runtime.host(), global, {{done, 1}});
+    if (won) save_records(runtime.host(), global, {{done, 1}}, [&] { return done == 0; });
     runtime.go_to(won ? Screen::rm_d_resultados : Screen::rm_d_continue);
   }
 

@@ -96,7 +96,7 @@ class obj_cp_resultados final : public Instance {
 
   void save_medal() const {
     const double& best = global().copas_logradas.at(cup().entry());
-    if (trofeo && best < cp_aux) save_records(host(), global(), {{best, static_cast<double>(cp_aux)}});
+    if (trofeo) save_records(host(), global(), {{best, static_cast<double>(cp_aux)}}, [&] { return best < cp_aux; });
   }
 
   void load_podium_ahead() const {

@@ -74,8 +74,7 @@ DesktopHost::DesktopHost() : assets_(take_path(SDL_GetBasePath()).value_or(".") 
     mixer_.emplace(assets_);
   }
   if (const auto folder = take_path(SDL_GetPrefPath("", "Brimwald"))) {
-    progress_file_ = *folder / "records.ini";
-    remove_abandoned_temporary(*progress_file_);
+    progress_file_.emplace(*folder / "records.ini");
   }
 }
 
@@ -179,12 +178,10 @@ std::optional<std::string> DesktopHost::read_included(std::string_view name) {
   return file.status == StoredFile::Status::Read ? std::optional(file.text) : std::nullopt;
 }
 
-StoredFile DesktopHost::read_progress() {
-  return progress_file_ ? read_whole_file(*progress_file_, kLargestProgressFile) : StoredFile{};
-}
+StoredFile DesktopHost::read_progress() { return progress_file_ ? progress_file_->read() : StoredFile{}; }
 
-bool DesktopHost::write_progress(std::string_view text) {
-  return progress_file_ && replace_file(*progress_file_, text);
+bool DesktopHost::update_progress(const ProgressChange& change) {
+  return progress_file_ && progress_file_->update(change);
 }
 
 void DesktopHost::open_link(const Link& link) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/desktop/files.h"
 #include "platform/desktop/mixer.h"
 #include "platform/runtime/runtime.h"
 
@@ -24,7 +25,7 @@ class DesktopHost final : public Host {
   void haptic(int /*effect*/) override {}
   std::optional<std::string> read_included(std::string_view name) override;
   StoredFile read_progress() override;
-  bool write_progress(std::string_view text) override;
+  bool update_progress(const ProgressChange& change) override;
   void open_link(const Link& link) override;
   void share_link(const std::string& address, std::function<void()> on_copied) override;
   std::uint64_t seed() override;
@@ -42,7 +43,7 @@ class DesktopHost final : public Host {
 
   Library library_;
   std::filesystem::path assets_;
-  std::optional<std::filesystem::path> progress_file_;
+  std::optional<ProgressFile> progress_file_;
   std::optional<Mixer> mixer_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;

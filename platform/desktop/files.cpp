@@ -50,6 +50,19 @@ bool same_file(int descriptor, const std::filesystem::path& path) {
          held.st_ino == named.st_ino;
 }
 
+/// What `file` names once any links are followed, which may not be there yet; nothing for a loop of links.
+std::optional<std::filesystem::path> through_links(const std::filesystem::path& file) {
+  std::filesystem::path path = file;
+  for (int link = 0; link < 40; ++link) {
+    std::error_code error;
+    if (!is_symlink(symlink_status(path, error))) return path;
+    const std::filesystem::path target = read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = path.parent_path() / target;  // Which is the target itself if that is absolute.
+  }
+  return std::nullopt;
+}
+
 /// The temporary file beside `file`, open and locked: a game that was killed while saving left it unlocked, and one
 /// that is saving now holds the lock until it has renamed it.
 std::optional<Descriptor> lock_temporary(const std::filesystem::path& file, bool wait) {
@@ -88,27 +101,47 @@ StoredFile read_whole_file(const std::filesystem::path& file, std::size_t larges
   return result;
 }
 
-std::filesystem::path temporary_of(const std::filesystem::path& file) { return file.string() + ".new"; }
+std::filesystem::path temporary_of(const std::filesystem::path& file) {
+  return through_links(file).value_or(file).string() + ".new";
+}
 
 bool replace_file(const std::filesystem::path& file, std::string_view text) {
-  const std::optional<Descriptor> out = lock_temporary(file, true);
+  return update_file(file, std::numeric_limits<std::size_t>::max(),
+                     [&](const StoredFile&) { return std::string(text); });
+}
+
+bool update_file(const std::filesystem::path& file, std::size_t largest, const ProgressChange& change) {
+  const std::optional<std::filesystem::path> followed = through_links(file);
+  if (!followed) return false;
+  const std::filesystem::path& target = *followed;
+  const std::optional<Descriptor> out = lock_temporary(target, true);
   if (!out) return false;
-  struct stat old {};
-  const bool written = ftruncate(out->number(), 0) == 0 && write_all(out->number(), text) &&
-                       (stat(file.c_str(), &old) != 0 || fchmod(out->number(), old.st_mode & 07777) == 0) &&
-                       fsync(out->number()) == 0;
   // Renamed or removed while still locked, so that no other game takes it up half-written.
-  if (!written || std::rename(temporary_of(file).c_str(), file.c_str()) != 0) {
-    unlink(temporary_of(file).c_str());
-    return false;
-  }
-  fsync(Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).number());  // Makes the rename last.
+  const auto removed = [&](bool result) {
+    unlink(temporary_of(target).c_str());
+    return result;
+  };
+  const std::optional<std::string> text = change(read_whole_file(target, largest));
+  if (!text) return removed(true);
+  if (text->size() > largest) return removed(false);
+
+  // The file's permissions come before its first byte, which a killed save may leave there.
+  struct stat old {};
+  const bool written = (stat(target.c_str(), &old) != 0 || fchmod(out->number(), old.st_mode & 07777) == 0) &&
+                       ftruncate(out->number(), 0) == 0 && write_all(out->number(), *text) && fsync(out->number()) == 0;
+  if (!written || std::rename(temporary_of(target).c_str(), target.c_str()) != 0) return removed(false);
+  fsync(Descriptor(target.parent_path(), O_RDONLY | O_DIRECTORY).number());  // Makes the rename last.
   return true;
 }
 
 void remove_abandoned_temporary(const std::filesystem::path& file) {
   std::error_code error;
-  if (exists(temporary_of(file), error) && lock_temporary(file, false)) unlink(temporary_of(file).c_str());
+  if (exists(temporary_of(file), error)) {
+    // Removed while locked, or a game that has just taken it up would find nothing to rename.
+    if (const std::optional<Descriptor> abandoned = lock_temporary(file, false)) {
+      unlink(temporary_of(file).c_str());
+    }
+  }
 
   // Earlier versions named theirs after the process, as in "records.ini.4711.new".
   const std::string stem = file.filename().string() + '.';
@@ -120,6 +153,14 @@ void remove_abandoned_temporary(const std::filesystem::path& file) {
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
     if (kill(static_cast<pid_t>(std::stol(number)), 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
   }
+}
+
+ProgressFile::ProgressFile(std::filesystem::path file) : file_(std::move(file)) { remove_abandoned_temporary(file_); }
+
+StoredFile ProgressFile::read() const { return read_whole_file(file_, kLargestProgressFile); }
+
+bool ProgressFile::update(const ProgressChange& change) const {
+  return update_file(file_, kLargestProgressFile, change);
 }
 
 }  // namespace brimwald

@@ -16,10 +16,29 @@ StoredFile read_whole_file(const std::filesystem::path& file,
 /// It keeps the file's permissions. A save that was cut off leaves the temporary file, which the next one takes over.
 bool replace_file(const std::filesystem::path& file, std::string_view text);
 
-/// "records.ini.new" beside "records.ini". There is only ever the one, and two games that save at once take turns.
+/// As `replace_file`, with the text that `change` makes of the file, which is read under the same lock. A text larger
+/// than `largest` is not written, and neither is one that is larger than what can be read back.
+bool update_file(const std::filesystem::path& file, std::size_t largest, const ProgressChange& change);
+
+/// "records.ini.new" beside the file that "records.ini" is, or that it leads to if it is a link. There is only ever the
+/// one, and two games that save at once take turns.
 std::filesystem::path temporary_of(const std::filesystem::path& file);
 
 /// Removes what a save that was cut off left behind, unless a game is saving now.
 void remove_abandoned_temporary(const std::filesystem::path& file);
+
+/// The progress file of a game on this computer, which other games may share. It is never larger than
+/// kLargestProgressFile. A link to it stays a link, and saves go to the file that it leads to.
+class ProgressFile {
+ public:
+  /// At the start, so that it removes what a save that was cut off left behind.
+  explicit ProgressFile(std::filesystem::path file);
+
+  StoredFile read() const;
+  bool update(const ProgressChange& change) const;
+
+ private:
+  std::filesystem::path file_;
+};
 
 }  // namespace brimwald

@@ -32,15 +32,21 @@ std::optional<std::string> WebHost::read_included(std::string_view name) {
 }
 
 StoredFile WebHost::read_progress() {
-  const val text = device_["storage"].call<val>("read");
-  if (text.isString() && text["length"].as<std::size_t>() <= kLargestProgressFile) {
-    return {StoredFile::Status::Read, text.as<std::string>()};
-  }
-  return {text.isNull() ? StoredFile::Status::Missing : StoredFile::Status::Unreadable};
+  using Status = StoredFile::Status;
+  const val stored = device_["storage"].call<val>("read");
+  if (stored.isNull()) return {Status::Missing};
+  // The storage counts in UTF-16 units, each of which takes a byte of UTF-8 at least, and the limit is in bytes.
+  if (!stored.isString() || stored["length"].as<std::size_t>() > kLargestProgressFile) return {Status::Unreadable};
+  std::string text = stored.as<std::string>();
+  if (text.size() > kLargestProgressFile) return {Status::Unreadable};
+  return {Status::Read, std::move(text)};
 }
 
-bool WebHost::write_progress(std::string_view text) {
-  return device_["storage"].call<bool>("write", std::string(text));
+// Read and written in one go. A browser's storage has no lock, so a page in another tab could still store in between.
+bool WebHost::update_progress(const ProgressChange& change) {
+  const std::optional<std::string> text = change(read_progress());
+  if (!text) return true;
+  return text->size() <= kLargestProgressFile && device_["storage"].call<bool>("write", *text);
 }
 
 void WebHost::open_link(const Link& link) {

@@ -21,7 +21,7 @@ class WebHost final : public Host {
   void haptic(int effect) override;
   std::optional<std::string> read_included(std::string_view name) override;
   StoredFile read_progress() override;
-  bool write_progress(std::string_view text) override;
+  bool update_progress(const ProgressChange& change) override;
   void open_link(const Link& link) override;
   void share_link(const std::string& address, std::function<void()> on_copied) override;
   std::uint64_t seed() override;

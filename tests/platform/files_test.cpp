@@ -61,10 +61,14 @@ TEST_F(Files, AFullDiskLeavesTheOldFileAndNoLitter) {
 
 TEST_F(Files, SavesKilledHalfwayLeaveTheOldFileAndOneTemporaryThatTheNextSaveTakesOver) {
   ASSERT_TRUE(replace_file(file, "[puntos]\nd_facil=2500\n"));
+  ASSERT_EQ(chmod(file.c_str(), 0600), 0);
   for (int kill = 0; kill < 3; ++kill) {
     EXPECT_TRUE(WIFSIGNALED(save_with_little_room(SIG_DFL)));
     EXPECT_EQ(read_whole_file(file).text, "[puntos]\nd_facil=2500\n");
     EXPECT_EQ(entries(), 2);
+    struct stat half {};
+    ASSERT_EQ(stat(temporary_of(file).c_str(), &half), 0);
+    EXPECT_EQ(half.st_mode & 07777, 0600) << "its first bytes were there for anyone to read";
   }
   ASSERT_TRUE(replace_file(file, "new"));
   EXPECT_EQ(read_whole_file(file).text, "new");
@@ -129,11 +133,95 @@ TEST_F(Files, TheStartRemovesWhatSavesCutOffLeftButNotWhatAGameIsSaving) {
 }
 
 TEST_F(Files, AFileLargerThanAskedForIsUnreadable) {
+  const ProgressFile progress(file);
   for (const std::size_t size : {std::size_t{0}, kLargestProgressFile, kLargestProgressFile + 1}) {
     ASSERT_TRUE(replace_file(file, std::string(size, '\n')));
-    EXPECT_EQ(read_whole_file(file, kLargestProgressFile).status,
-              size > kLargestProgressFile ? Status::Unreadable : Status::Read);
+    const Status readable = size > kLargestProgressFile ? Status::Unreadable : Status::Read;
+    EXPECT_EQ(read_whole_file(file, kLargestProgressFile).status, readable);
+    EXPECT_EQ(progress.read().status, readable) << size;
   }
+}
+
+TEST_F(Files, TheProgressFileIsNeverWrittenLargerThanItIsRead) {
+  const ProgressFile progress(file);
+  for (const std::size_t size : {kLargestProgressFile, kLargestProgressFile + 1}) {
+    const bool fits = size <= kLargestProgressFile;
+    EXPECT_EQ(progress.update([&](const StoredFile&) { return std::string(size, 'x'); }), fits) << size;
+    EXPECT_EQ(read_whole_file(file).text.size(), kLargestProgressFile);
+    EXPECT_EQ(entries(), 1);
+  }
+}
+
+TEST_F(Files, AnUpdateSeesTheFileAsItIsAndMayLeaveItSo) {
+  const ProgressFile progress(file);
+  std::vector<Status> seen;
+  const auto append = [&](const StoredFile& now) -> std::optional<std::string> {
+    seen.push_back(now.status);
+    if (now.text.size() >= 2) return std::nullopt;
+    return now.text + 'x';
+  };
+  for (int update = 0; update < 3; ++update) EXPECT_TRUE(progress.update(append));
+  EXPECT_EQ(seen, (std::vector{Status::Missing, Status::Read, Status::Read}));
+  EXPECT_EQ(progress.read().text, "xx");
+  EXPECT_EQ(entries(), 1);
+}
+
+TEST_F(Files, AStartThatCleansUpNeverMakesAnotherGamesSaveFail) {
+  ASSERT_TRUE(replace_file(file, "old"));
+  std::vector<pid_t> cleaners;
+  for (int cleaner = 0; cleaner < 2; ++cleaner) {
+    cleaners.push_back(fork());
+    if (cleaners.back() == 0) {
+      for (;;) remove_abandoned_temporary(file);
+    }
+  }
+  int failed = 0;
+  for (int save = 0; save < 3000; ++save) failed += replace_file(file, "new " + std::to_string(save)) ? 0 : 1;
+  for (const pid_t cleaner : cleaners) {
+    kill(cleaner, SIGKILL);
+    waitpid(cleaner, nullptr, 0);
+  }
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(read_whole_file(file).text, "new 2999");
+}
+
+// As when the player keeps the file in another folder.
+TEST_F(Files, ASaveGoesThroughALinkAndTheLinkStays) {
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+  create_directory(elsewhere);
+  for (const std::filesystem::path& target : {std::filesystem::path("elsewhere/mine.ini"), elsewhere / "theirs.ini"}) {
+    remove(file);
+    ASSERT_TRUE(replace_file(folder.path() / target, "old"));
+    ASSERT_EQ(chmod((folder.path() / target).c_str(), 0600), 0);
+    create_symlink(target, file);
+    const ProgressFile progress(file);
+    ASSERT_TRUE(progress.update([](const StoredFile& now) { return now.text + " and new"; }));
+    EXPECT_TRUE(is_symlink(symlink_status(file))) << target;
+    EXPECT_EQ(read_whole_file(folder.path() / target).text, "old and new");
+    EXPECT_EQ(status(folder.path() / target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere), {}), 2) << "a temporary is left";
+  EXPECT_EQ(entries(), 2);
+}
+
+TEST_F(Files, ALinkThatLeadsNowhereLosesNothing) {
+  create_symlink("elsewhere/records.ini", file);
+  const ProgressFile progress(file);
+  EXPECT_EQ(progress.read().status, Status::Missing);
+  EXPECT_FALSE(progress.update([](const StoredFile&) { return std::string(); }));
+  EXPECT_TRUE(is_symlink(symlink_status(file)));
+
+  create_directory(folder.path() / "elsewhere");  // A folder that comes back, such as a disk plugged in again.
+  EXPECT_TRUE(progress.update([](const StoredFile&) { return std::string("made"); }));
+  EXPECT_TRUE(is_symlink(symlink_status(file)));
+  EXPECT_EQ(progress.read().text, "made");
+
+  remove(file);
+  create_symlink("records.ini", file);  // A link to itself.
+  EXPECT_EQ(progress.read().status, Status::Unreadable);
+  EXPECT_FALSE(progress.update([](const StoredFile&) { return std::string(); }));
+  EXPECT_TRUE(is_symlink(symlink_status(file)));
 }
 
 }  // namespace

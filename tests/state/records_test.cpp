@@ -1,13 +1,20 @@
 #include "state/records.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <locale>
 
 #include "tests/support/game_test.h"
+#include "tests/support/scratch_folder.h"
 
 namespace brimwald {
 namespace {
 
 using Status = StoredFile::Status;
+
+/// For records that are better than any there could be.
+constexpr auto kBetter = [] { return true; };
 
 class Records : public testing::Test {
  protected:
@@ -25,8 +32,9 @@ TEST_F(Records, TheFirstStartCreatesTheFileAndEachKeyFindsItsGlobal) {
   EXPECT_EQ(host.progress.status, Status::Read);
   EXPECT_EQ(host.progress.text, "");
 
-  save_records(host, global, {{global.d_ranking, 2}, {global.d_pts_av, 4250}});
-  save_records(host, global, {{global.copas_logradas[2], 3}, {global.d_palomita[9], 1}, {global.d_palomita[23], 1}});
+  save_records(host, global, {{global.d_ranking, 2}, {global.d_pts_av, 4250}}, kBetter);
+  save_records(host, global, {{global.copas_logradas[2], 3}, {global.d_palomita[9], 1}, {global.d_palomita[23], 1}},
+               kBetter);
   EXPECT_EQ(host.progress.text, "[puntos]\nd_ranking=2\nd_pts_av=4250\ncp_panuelo=3\nd09=1\nd23=1\n");
 
   Global next_start;
@@ -43,7 +51,7 @@ TEST_F(Records, EachCupsKeyHasItsOwnEntry) {
 
 TEST_F(Records, ASaveKeepsEveryOtherLine) {
   load("; mine\n[otro]\nd_facil=1\n[puntos]\nd_facil = 3000\nstrange\n\n[fin]\nx=y");
-  save_records(host, global, {{global.d_facil, 2850}, {global.d_normal, 2900}});
+  save_records(host, global, {{global.d_facil, 2850}, {global.d_normal, 2900}}, kBetter);
   EXPECT_EQ(host.progress.text,
             "; mine\n[otro]\nd_facil=1\n[puntos]\nd_facil=2850\nstrange\nd_normal=2900\n\n[fin]\nx=y\n");
 }
@@ -52,7 +60,7 @@ TEST_F(Records, ASaveReadsBackAsMeantHoweverManyMarksTheFileBeganWith) {
   for (const std::string marks : {"", "\xef\xbb\xbf", "\xef\xbb\xbf\xef\xbb\xbf"}) {
     load(marks + "[puntos]\r\nd_normal=3100\r\n");
     EXPECT_EQ(global.d_normal, 3100) << marks.size();
-    save_records(host, global, {{global.d_facil, 2850}});
+    save_records(host, global, {{global.d_facil, 2850}}, kBetter);
     EXPECT_EQ(host.progress.text, marks + "[puntos]\r\nd_normal=3100\r\nd_facil=2850\n");
 
     Global next_start;
@@ -87,7 +95,7 @@ TEST_F(Records, NumbersAreTheSameInEveryLocale) {
   };
   const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Commas));
   load("[puntos]\nd_facil=2.125\n");
-  save_records(host, global, {{global.d_normal, 12345.5}});
+  save_records(host, global, {{global.d_normal, 12345.5}}, kBetter);
   std::locale::global(before);
   EXPECT_EQ(global.d_facil, 2.125);
   EXPECT_THAT(host.progress.text, testing::HasSubstr("d_normal=12345.5\n"));
@@ -99,7 +107,7 @@ TEST_F(Records, AFailedSaveChangesNothingAndIsLogged) {
     host.log_lines.clear();
     host.progress.status = status;
     host.writable = status != Status::Read;
-    save_records(host, global, {{global.d_facil, 2000}});
+    EXPECT_TRUE(save_records(host, global, {{global.d_facil, 2000}}, [&] { return 2000 < global.d_facil; }));
     EXPECT_EQ(global.d_facil, 3000);
     EXPECT_EQ(host.progress.text, "[puntos]\nd_facil=3000\n");
     EXPECT_EQ(host.log_lines.size(), 1);
@@ -110,7 +118,7 @@ TEST_F(Records, AFileUnreadAtTheStartIsNeverOverwrittenWithWorse) {
   host.progress = {Status::Unreadable, "[puntos]\ncp_aguila=3\n"};
   load_records(host, global);
   host.progress.status = Status::Read;
-  save_records(host, global, {{global.copas_logradas[4], 1}});
+  save_records(host, global, {{global.copas_logradas[4], 1}}, kBetter);
   EXPECT_EQ(host.progress.text, "[puntos]\ncp_aguila=3\n");
 }
 
@@ -118,6 +126,91 @@ TEST_F(Records, AFileThatCannotBeCreatedIsLogged) {
   host.writable = false;
   load_records(host, global);
   EXPECT_EQ(host.log_lines.size(), 1);
+}
+
+/// Games on one computer, which share its progress file.
+class GamesOfOneFile : public testing::Test {
+ protected:
+  struct Game {
+    explicit Game(const std::filesystem::path& file) {
+      host.progress_file.emplace(file);
+      load_records(host, global);
+    }
+    /// As the single race keeps a time.
+    bool keep_time(double time) {
+      return save_records(host, global, {{global.d_facil, time}},
+                          [&] { return time < global.d_facil || global.d_facil == 0; });
+    }
+    /// As the adventure keeps a score.
+    bool keep_score(double score) {
+      return save_records(host, global, {{global.d_ranking, 1.0 * rank_of(score)}, {global.d_pts_av, score}},
+                          [&] { return score > global.d_pts_av; });
+    }
+    RecordingHost host;
+    Global global;
+  };
+
+  ScratchFolder folder;
+  std::filesystem::path file = folder.path() / "records.ini";
+};
+
+TEST_F(GamesOfOneFile, AWorseRecordNeverReplacesABetterOneThatAnotherGameStored) {
+  Game behind(file);
+  Game ahead(file);
+  EXPECT_TRUE(ahead.keep_time(1000));
+  EXPECT_TRUE(ahead.keep_score(5200));
+  ahead.host.progress_file->update([](const StoredFile& now) { return now.text + "cp_aguila=3\n"; });
+
+  EXPECT_FALSE(behind.keep_time(2408)) << "no new record is shown";
+  EXPECT_FALSE(behind.keep_score(4100));
+  EXPECT_EQ(read_whole_file(file).text, "[puntos]\nd_facil=1000\nd_ranking=3\nd_pts_av=5200\ncp_aguila=3\n");
+  EXPECT_EQ(behind.global.d_facil, 1000);
+  EXPECT_EQ(behind.global.copas_logradas[4], 3) << "every record global is brought up to the file";
+
+  EXPECT_TRUE(behind.keep_time(990));
+  EXPECT_TRUE(ahead.keep_score(6100));
+  Game next_start(file);
+  EXPECT_EQ(next_start.global.d_facil, 990);
+  EXPECT_EQ(next_start.global.d_pts_av, 6100);
+  EXPECT_EQ(next_start.global.d_ranking, 4);
+}
+
+TEST_F(GamesOfOneFile, GamesThatSaveAtOnceKeepEachOthersRecords) {
+  constexpr int kSaves = 300;
+  Game{file};
+  std::vector<pid_t> games;
+  for (const bool racer : {true, false}) {
+    games.push_back(fork());
+    if (games.back() == 0) {
+      Game game(file);
+      bool each_a_record = true;
+      for (int save = 1; save <= kSaves; ++save) {
+        each_a_record = (racer ? game.keep_time(5000 - save) : game.keep_score(1000 + save)) && each_a_record;
+      }
+      _exit(each_a_record ? 0 : 1);
+    }
+  }
+  for (const pid_t game : games) {
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  const Game after(file);
+  EXPECT_EQ(after.global.d_facil, 5000 - kSaves);
+  EXPECT_EQ(after.global.d_pts_av, 1000 + kSaves);
+}
+
+TEST_F(GamesOfOneFile, ASaveThatWouldMakeTheFileTooLargeToReadIsNotWritten) {
+  const std::string padding = "; " + std::string(kLargestProgressFile - 11 - 12, '.') + '\n';
+  ASSERT_TRUE(replace_file(file, padding + "[puntos]\n"));
+  ASSERT_EQ(read_whole_file(file).text.size(), kLargestProgressFile - 11);
+  Game game(file);
+  EXPECT_TRUE(game.keep_time(2408));
+  EXPECT_EQ(game.global.d_facil, 0);
+  EXPECT_THAT(game.host.log_lines, testing::ElementsAre(testing::HasSubstr("could not be written")));
+  const Game next_start(file);
+  EXPECT_FALSE(next_start.global.records_unread);
+  EXPECT_EQ(read_whole_file(file).text, padding + "[puntos]\n");
 }
 
 }  // namespace

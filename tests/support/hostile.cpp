@@ -87,7 +87,7 @@ void try_progress_file(Player& player, std::string_view bytes) {
     player.open(screen);
   }
 
-  save_records(player.host, global, {{global.d_normal, 2850}});
+  save_records(player.host, global, {{global.d_normal, 2850}}, [] { return true; });
   Global again;
   load_records(player.host, again);
   if (again.d_normal != 2850 || !same_records_but_d_normal(again, global)) {

@@ -27,12 +27,15 @@ std::optional<std::string> RecordingHost::read_included(std::string_view name) {
 }
 
 StoredFile RecordingHost::read_progress() {
+  if (progress_file) return progress_file->read();
   return progress.status == StoredFile::Status::Read ? progress : StoredFile{progress.status};
 }
 
-bool RecordingHost::write_progress(std::string_view text) {
-  if (writable) progress = {StoredFile::Status::Read, std::string(text)};
-  return writable;
+bool RecordingHost::update_progress(const ProgressChange& change) {
+  if (progress_file) return progress_file->update(change);
+  const std::optional<std::string> text = change(read_progress());
+  if (text && writable) progress = {StoredFile::Status::Read, *text};
+  return !text || writable;
 }
 
 void RecordingHost::share_link(const std::string& address, std::function<void()> on_copied) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/files.h"
 #include "platform/host.h"
 
 namespace brimwald {
@@ -33,6 +34,8 @@ class RecordingHost final : public Host {
 
   StoredFile progress;
   bool writable = true;
+  /// A real file in place of `progress`, which other hosts may share as other games do.
+  std::optional<ProgressFile> progress_file;
   /// Files that stand in for the baked ones; an empty optional makes one missing.
   std::map<std::string, std::optional<std::string>, std::less<>> included;
   /// What becomes of a shared link: the sheet, a copy that succeeds at once, or one that waits for `finish_copy`.
@@ -51,7 +54,7 @@ class RecordingHost final : public Host {
   void haptic(int effect) override { haptics.push_back(effect); }
   std::optional<std::string> read_included(std::string_view name) override;
   StoredFile read_progress() override;
-  bool write_progress(std::string_view text) override;
+  bool update_progress(const ProgressChange& change) override;
   void open_link(const Link& link) override { links.push_back(link); }
   void share_link(const std::string& address, std::function<void()> on_copied) override;
   std::uint64_t seed() override { return next_seed++ * 0x2545f4914f6cdd1d; }

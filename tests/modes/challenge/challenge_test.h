@@ -8,7 +8,7 @@ namespace brimwald {
 /// A game with an empty progress file.
 class ChallengeTest : public GameTest {
  protected:
-  ChallengeTest() { host.write_progress(""); }
+  ChallengeTest() { host.progress = {StoredFile::Status::Read, ""}; }
 
   void start_challenge(int number) { RaceEntry{Screen::rm_pista_desafio, number}.start(*this); }
 };
