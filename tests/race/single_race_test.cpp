@@ -109,6 +109,22 @@ TEST_F(SingleRace, OnlyABetterTimeIsARecord) {
   }
 }
 
+// As another window or tab of the game does, after this one has read the file.
+TEST_F(SingleRace, ATimeIsARecordOnlyIfItBeatsTheOneStoredAtTheFinish) {
+  global().dificultad = Difficulty::Normal;
+  for (const auto& [meanwhile, is_record] : {std::pair{3000, false}, {6558, false}, {6559, true}}) {
+    host.progress = {StoredFile::Status::Read, "[puntos]\n"};
+    load_records(host, global());
+    host.progress.text = "[puntos]\nd_normal=" + std::to_string(meanwhile) + '\n';
+    host.plays.clear();
+    finish({0});
+    EXPECT_EQ(host.progress.text, "[puntos]\nd_normal=" + std::to_string(is_record ? 6558 : meanwhile) + '\n');
+    EXPECT_EQ(global().d_normal, is_record ? 6558 : meanwhile);
+    EXPECT_EQ(host.times_played(Clip::sn_f_newrecord), is_record ? 1 : 0) << meanwhile;
+    EXPECT_THAT(texts(), Contains(is_record ? "Tiempo: 1: 5: 58" : "Time:    1:5:58"));
+  }
+}
+
 TEST_F(SingleRace, ARivalWhoCrossesWithTheHumanWinsButTheTimeCounts) {
   finish({0, 2});
   EXPECT_NE(global().w_personaje, 8);

@@ -241,5 +241,20 @@ TEST_F(Adventure, EachBetterScoreIsSavedWithItsRankBeforeTheMessageIsClosed) {
   }
 }
 
+TEST_F(Adventure, AScoreIsARecordOnlyIfItBeatsTheOneStoredAtTheEnd) {
+  host.progress = {StoredFile::Status::Read, "[puntos]\n"};
+  load_records(host, global());
+  const std::string meanwhile = "[puntos]\nd_ranking=4\nd_pts_av=6500\n";  // Another game's, since the start.
+  host.progress.text = meanwhile;
+  end_run(5700, 3);
+  EXPECT_THAT(texts(), Not(Contains(HasSubstr("Record"))));
+  EXPECT_EQ(host.progress.text, meanwhile);
+  EXPECT_EQ(global().d_pts_av, 6500);
+
+  end_run(6300, 3);
+  EXPECT_THAT(texts(), Contains("Nuevo Record: 6600 pts."));
+  EXPECT_EQ(host.progress.text, "[puntos]\nd_ranking=4\nd_pts_av=6600\n");
+}
+
 }  // namespace
 }  // namespace brimwald

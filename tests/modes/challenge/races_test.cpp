@@ -105,11 +105,13 @@ TEST_F(ChallengeRaces, ARivalWhoCrossesFirstOrInTheSameStepWinsAndNothingIsSaved
 }
 
 TEST_F(ChallengeRaces, AWinIsShownButNotWrittenWhenAlreadyDoneOrWithoutAFile) {
-  global().d_palomita[0] = 1;
+  // Done in another game of the same file since this one started; a save would write "d00=1".
+  host.progress.text = "[puntos]\nd00 = 1\n";
   start_challenge(1);
   cross_line({0});
   EXPECT_EQ(screen(), Screen::rm_d_resultados);
-  EXPECT_EQ(host.progress.text, "");
+  EXPECT_EQ(host.progress.text, "[puntos]\nd00 = 1\n");
+  EXPECT_EQ(global().d_palomita[0], 1);
 
   host.progress = {};
   start_challenge(2);

@@ -58,6 +58,14 @@ TEST_F(FinalResult, KeepsTheBestMedalOfEachCupAtOnce) {
   EXPECT_THAT(global().copas_logradas, ElementsAre(3, 0, 0, 0, 2, 1));
 }
 
+TEST_F(FinalResult, AMedalIsKeptOnlyIfItBeatsTheOneStoredAtTheEnd) {
+  host.progress.text = "[puntos]\ncp_penacho=3\ncp_aguila=1\n";  // Another game's, since the start.
+  finish_cup(1, 2);
+  finish_cup(2, 2);
+  EXPECT_EQ(host.progress.text, "[puntos]\ncp_penacho=3\ncp_aguila=2\n");
+  EXPECT_EQ(global().copas_logradas[5], 3);
+}
+
 TEST_F(FinalResult, PodiumFollowsAfterThreeSecondsWithOrWithoutATrophy) {
   for (const int standing : {1, 6}) {
     host.haptics.clear();
