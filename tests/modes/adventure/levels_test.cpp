@@ -173,16 +173,20 @@ TEST_F(Levels, AWellTimedRunnerHasTheEnergyForEveryCactus) {
 // ball: a rival took it, or a cactus just before it left too little energy to reach it.
 TEST_F(Levels, AFlatOutRunnerWhoTakesTheBallClearsTheCactusAfterIt) {
   using enum BallRun::Outcome;
-  const std::set<int> with_a_trap = {21, 22};  // Their second cactus follows the ball by 300 px or less.
+  const std::set<int> with_a_trap = {21, 22, 23};  // Their second cactus follows the ball by 300 px or less.
+  // Their first cactus, at 1200 or 1300, is jumped near x 900 or 1000, so the jump for the ball some 600 px on has
+  // mostly 4 to 5 energy, and it takes 5.6 to reach the ball: 1 try in 100 takes it, or none. Level 23 is one too.
+  const std::set<int> out_of_reach = {6, 14, 16};
   for (int level = 1; level <= kLevels; ++level) {
-    if (with_a_trap.contains(level)) continue;
+    if (with_a_trap.contains(level) || out_of_reach.contains(level)) continue;
     int seen = 0;
     int fell = 0;
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
       const BallRun run = go_for_the_ball(*this, {Screen::rm_pista_aventura, level}, 6, seed);
       seen += run.outcome == Cleared || run.outcome == Fell ? 1 : 0;
       fell += run.outcome == Fell ? 1 : 0;
     }
+    EXPECT_GT(seen, 0) << level;
     EXPECT_LE(4 * fell, seen) << level;
   }
 }
