@@ -21,9 +21,10 @@ constexpr std::array kLands = {Scenery::China, Scenery::Spain,  Scenery::India,
 // into the ball spends all energy too, so the first cactus after it stands some 1100 px or more past where that jump
 // left the ground. A racer flat out jumps for the ball near x 1550, and that cactus stands at 2700 or beyond, unless
 // it is at 1800 or before, where the jump carries the racer over it. Its jump over a cactus at 1500 or 1600 can take
-// the ball too, and leaves near 1300: so level 10's cactus at 2500 is far enough. Levels 21 to 23 are traps, and on 6,
-// 14 and 16 a cactus at 1200 or 1300 leaves too little energy to reach the ball. Rivals refill more slowly and trip
-// over a tight row too: try a change with build/balance 200 adventure, and with build/balance 200 ball.
+// the ball too, and leaves near 1300: so level 10's cactus at 2500 is far enough. Levels 21 and 22 are traps, and on 6,
+// 14, 16 and 23 a cactus at 1200 or 1300 leaves too little energy to reach the ball (the rare racer who takes it on 23
+// falls at 2300). Rivals refill more slowly and trip over a tight row too: try a change with build/balance 200
+// adventure, and with build/balance 200 ball.
 const std::array<Level, kLevels>& levels() {
   using enum PowerUp;
   // clang-format off

@@ -173,10 +173,11 @@ TEST_F(Levels, AWellTimedRunnerHasTheEnergyForEveryCactus) {
 // ball: a rival took it, or a cactus just before it left too little energy to reach it.
 TEST_F(Levels, AFlatOutRunnerWhoTakesTheBallClearsTheCactusAfterIt) {
   using enum BallRun::Outcome;
-  const std::set<int> with_a_trap = {21, 22, 23};  // Their second cactus follows the ball by 300 px or less.
+  const std::set<int> with_a_trap = {21, 22};  // Their second cactus follows the ball by 300 px or less.
   // Their first cactus, at 1200 or 1300, is jumped near x 900 or 1000, so the jump for the ball some 600 px on has
-  // mostly 4 to 5 energy, and it takes 5.6 to reach the ball: 1 try in 100 takes it, or none. Level 23 is one too.
-  const std::set<int> out_of_reach = {6, 14, 16};
+  // mostly 4 to 5 energy, and it takes 5.6 to reach the ball: 1 try in 100 takes it, or none. The few who take it on
+  // level 23 fall at its cactus at 2300.
+  const std::set<int> out_of_reach = {6, 14, 16, 23};
   for (int level = 1; level <= kLevels; ++level) {
     if (with_a_trap.contains(level) || out_of_reach.contains(level)) continue;
     int seen = 0;
