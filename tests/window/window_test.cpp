@@ -145,6 +145,19 @@ TEST_F(Window, RealClicksLeadIntoARaceAndOutOfTheGame) {
   EXPECT_EQ(game.wait(), 0);
 }
 
+TEST_F(Window, AProgressFileTooLargeToReadIsLeftAsItIs) {
+  ASSERT_NO_FATAL_FAILURE(start_display());
+  create_directories(file("Brimwald"));
+  const std::string text = "[puntos]\nd_facil=2500\n" + std::string(kLargestProgressFile - 21, ';');
+  ASSERT_TRUE(replace_file(file("Brimwald/records.ini"), text));
+  {
+    const Program game = start_game();
+    ASSERT_TRUE(window_follows());
+  }
+  EXPECT_THAT(read_whole_file(file("output")).text, testing::HasSubstr("records.ini could not be read"));
+  EXPECT_EQ(read_whole_file(file("Brimwald/records.ini")).text, text);
+}
+
 TEST_F(Window, WithoutADisplayOrItsContentTheGameSaysSoInOneLine) {
   EXPECT_EQ(start_game().wait(), 1);
   EXPECT_THAT(read_whole_file(file("output")).text, testing::MatchesRegex("[^\n]*no display[^\n]*\n"));
