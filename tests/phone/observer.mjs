@@ -4,6 +4,8 @@
  */
 export function observe(pictures) {
   const seen = window.seen = {frames: 0, firstFrameAt: null, pictures: [], held: [], vibrations: 0, sounds: []};
+  /** Every picture that a frame of this page has shown, once. */
+  seen.ever = [];
   const after = (owner, name, note) => {
     const original = owner[name];
     owner[name] = function(...parameters) {
@@ -35,6 +37,7 @@ export function observe(pictures) {
         seen.firstFrameAt ??= Date.now();
         ++seen.frames;
         [seen.pictures, drawn] = [drawn, null];
+        for (const picture of seen.pictures) if (!seen.ever.includes(picture)) seen.ever.push(picture);
         dispatchEvent(new Event('frame'));
       });
     }

@@ -30,6 +30,8 @@ export const DESKTOP = {viewport: {width: 1000, height: 700}};
 
 const pictures = Object.fromEntries(fs.readdirSync(SHEETS).map((file) =>
   [createHash('sha1').update(fs.readFileSync(path.join(SHEETS, file))).digest('base64'), file.split('.')[0]]));
+/** What runs in every page before the game. */
+const PRELOADS = [`(${catchErrors})();`, `(${observe})(${JSON.stringify(pictures)});`, `(${pace})();`];
 
 /**
  * The browser engines of phones. Each driver has its `id`, `title` and how many `fingers` it can put on the page at
@@ -62,9 +64,7 @@ export class Phone {
     try {
       const engine = phone.#engine = await Engine.launch(device, PATIENCE_MILLISECONDS);
       giveUp = setTimeout(() => engine.close(), 5 * PATIENCE_MILLISECONDS); // On a game that no longer steps.
-      await phone.#preload(`(${catchErrors})();`);
-      await phone.#preload(`(${observe})(${JSON.stringify(pictures)});`);
-      await phone.#preload(`(${pace})();`);
+      for (const source of PRELOADS) await phone.#preload(source);
       await use(phone, engine.page);
     } finally {
       clearTimeout(giveUp);
@@ -88,6 +88,19 @@ export class Phone {
   /** What the page has logged, where the engine tells. */
   get log() {
     return this.#engine.log;
+  }
+
+  /**
+   * The same phone in another tab of its browser, where the engine's driver has tabs: the same address and storage,
+   * and its page's errors fail the test too. It closes with this one.
+   */
+  async openTab() {
+    const tab = new Phone();
+    tab.address = this.address;
+    tab.requests = this.requests;
+    tab.#engine = await this.#engine.openTab();
+    for (const source of PRELOADS) await tab.#preload(source);
+    return tab;
   }
 
   /** Opens the game's address anew, as a reload does. */

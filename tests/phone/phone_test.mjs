@@ -28,10 +28,17 @@ const RUN = 'obj_boton_correrI';
 /** A best time for the easy single race. */
 const RECORD = /d_facil="?[1-9]\d+/;
 const JUMP = 'obj_btn_salto';
+/** What the results show first when the race has set a best time. */
+const NEW_RECORD_BANNER = 'spr_new_record';
+const PROGRESS_FILE = 'Brimwald/records.ini';
 
 /** In Chromium, unless another engine is named. */
 const play = (name, device, use, engine) => test(name, () => Phone.with(device, use, engine));
-const records = (phone) => phone.evaluate(() => localStorage.getItem('Brimwald/records.ini'));
+const records = (phone) => phone.evaluate((key) => localStorage.getItem(key), PROGRESS_FILE);
+/** As another tab's game would, behind this one's back. */
+const store = (phone, text) =>
+    phone.evaluate(([key, value]) => localStorage.setItem(key, value), [PROGRESS_FILE, text]);
+const hasShown = (phone, picture) => phone.evaluate((name) => seen.ever.includes(name), picture);
 const canvasPicture = (phone) => phone.evaluate(() => document.querySelector('canvas').toDataURL());
 
 async function openMenu(phone) {
@@ -97,6 +104,7 @@ for (const Engine of ENGINES) {
     await race(phone);
     await phone.screenshot(`results-${phone.engine}`);
     assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
+    assert.ok(await hasShown(phone, NEW_RECORD_BANNER), 'the first best time is not called a new record');
     assert.match(await records(phone), RECORD);
     await phone.waitFor(() => !seen.held.includes('spr_oquessa_run')); // The race's pictures leave the memory.
 
@@ -104,6 +112,45 @@ for (const Engine of ENGINES) {
     assert.match(await records(phone), RECORD);
     assert.ok(await lookAtStatistics(phone) !== withoutRecord, 'the statistics do not show the record');
   }, Engine);
+}
+
+play('a better time that another tab has stored meanwhile outlasts a worse race', LANDSCAPE, async (phone, page) => {
+  await openMenu(phone);
+  const other = await phone.openTab();
+  await openMenu(other);
+  // Every race that `race` runs is the same, so the other tab could not win a faster one: it stores what that would.
+  const better = '[puntos]\nd_facil=1000\n';
+  await store(other, better);
+
+  await page.bringToFront(); // As the player goes back to the first tab. Touches reach one behind it only slowly.
+  await race(phone);
+  assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
+  assert.equal(await records(other), better);
+  assert.ok(!await hasShown(phone, NEW_RECORD_BANNER), 'the results call a worse time a new record');
+});
+
+// The limit of 1 MiB is in bytes of UTF-8, which the page's strings do not count in: 'é' is one unit of UTF-16, but
+// two bytes. Neither file is changed, not even by a race that sets a best time.
+const LARGE_FILES = [
+  // 1,200,025 bytes in 600,025 units.
+  ['too large to read', `[puntos]\nd_facil=3000\n; ${'é'.repeat(600000)}\n`, false, 'records.ini could not be read'],
+  // 5 bytes short of the limit, to which the race's best time would add a line of 13.
+  ['read, but too large to write back', `[puntos]\nd_normal=3000\n;${'é'.repeat(524273)}\n`, true,
+    'records.ini could not be written'],
+];
+for (const [size, text, readable, logged] of LARGE_FILES) {
+  play(`a progress file ${size} is left as it is`, LANDSCAPE, async (phone) => {
+    await openMenu(phone);
+    const withoutRecord = await lookAtStatistics(phone);
+    await store(phone, text);
+    await openMenu(phone);
+    assert.equal(await lookAtStatistics(phone) !== withoutRecord, readable, 'the statistics do not show what is read');
+
+    await race(phone);
+    assert.ok((await phone.shown()).includes('spr_oquessa_win'), 'the race was lost');
+    assert.ok(await records(phone) === text, 'the progress file has been changed');
+    assert.ok(phone.log.some((line) => line.includes(logged)), phone.log.join('\n'));
+  });
 }
 
 play('the language screen takes at most 1.5 MB, and the rest follows unasked', LANDSCAPE, async (phone, page) => {

@@ -25,15 +25,17 @@ export class Chromium {
     });
     const context = await engine.#browser.newContext(device);
     context.setDefaultTimeout(patience);
-    engine.page = await context.newPage();
-    // It hears of errors at once, and closes the page to end the test there.
-    engine.page.on('pageerror', (error) => {
-      engine.errors.push(error.stack || error.message);
-      engine.page.close();
-    });
-    engine.page.on('console', (message) => engine.log.push(message.text()));
-    engine.#devtools = await context.newCDPSession(engine.page);
+    await engine.#take(await context.newPage());
     return engine;
+  }
+
+  /** Another tab of the same browser, which shares this one's storage and `errors`, and closes with it. */
+  async openTab() {
+    const tab = new Chromium();
+    tab.#browser = this.#browser;
+    tab.errors = this.errors;
+    await tab.#take(await this.page.context().newPage());
+    return tab;
   }
 
   async preload(source) {
@@ -78,6 +80,18 @@ export class Chromium {
 
   close() {
     return this.#browser.close();
+  }
+
+  /** Makes `page` the one that this driver drives. */
+  async #take(page) {
+    this.page = page;
+    // It hears of errors at once, and closes the page to end the test there.
+    page.on('pageerror', (error) => {
+      this.errors.push(error.stack || error.message);
+      page.close();
+    });
+    page.on('console', (message) => this.log.push(message.text()));
+    this.#devtools = await page.context().newCDPSession(page);
   }
 
   #touches(type, touchPoints) {
