@@ -105,11 +105,6 @@ std::filesystem::path temporary_of(const std::filesystem::path& file) {
   return through_links(file).value_or(file).string() + ".new";
 }
 
-bool replace_file(const std::filesystem::path& file, std::string_view text) {
-  return update_file(file, std::numeric_limits<std::size_t>::max(),
-                     [&](const StoredFile&) { return std::string(text); });
-}
-
 bool update_file(const std::filesystem::path& file, std::size_t largest, const ProgressChange& change) {
   const std::optional<std::filesystem::path> followed = through_links(file);
   if (!followed) return false;

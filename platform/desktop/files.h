@@ -12,12 +12,10 @@ namespace brimwald {
 StoredFile read_whole_file(const std::filesystem::path& file,
                            std::size_t largest = std::numeric_limits<std::size_t>::max());
 
-/// Writes the temporary file, flushes it to the disk and renames it, so that whatever happens the file is old or new.
-/// It keeps the file's permissions. A save that was cut off leaves the temporary file, which the next one takes over.
-bool replace_file(const std::filesystem::path& file, std::string_view text);
-
-/// As `replace_file`, with the text that `change` makes of the file, which is read under the same lock. A text larger
-/// than `largest` is not written, and neither is one that is larger than what can be read back.
+/// Reads the file and replaces it with the text that `change` makes of it, under a lock that other games' saves wait
+/// for. The text goes into the temporary file, which is flushed to the disk and renamed, so that whatever happens the
+/// file is old or new; it keeps the file's permissions. A save that was cut off leaves the temporary file, which the
+/// next one takes over. A text larger than `largest` is not written.
 bool update_file(const std::filesystem::path& file, std::size_t largest, const ProgressChange& change);
 
 /// "records.ini.new" beside the file that "records.ini" is, or that it leads to if it is a link. There is only ever the

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "tests/support/saved_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace brimwald {

@@ -6,6 +6,7 @@
 #include <locale>
 
 #include "tests/support/game_test.h"
+#include "tests/support/saved_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace brimwald {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/desktop/files.h"
 #include "platform/desktop/offscreen.h"
 #include "tests/support/game_test.h"
+#include "tests/support/saved_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace brimwald {
